@@ -1,0 +1,21 @@
+// heatquiz: five questions on the heat that burning fuel gives off, one page at a time.
+// quiz/ holds the rules, forms/ the windows' life, pages/ the six pages themselves.
+#include "forms/program.h"
+#include "pages/quizpages.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("heatquiz"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/heatquiz.ico")));
+
+    forms::Program program;
+    pages::QuizPages quiz(program);
+    quiz.start();
+    if (const auto status = program.exitStatus())
+        return *status;
+    return QApplication::exec();
+}

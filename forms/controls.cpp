@@ -1,0 +1,62 @@
+#include "forms/controls.h"
+
+#include <QPainter>
+
+namespace forms {
+
+QFont designFont(qreal points, bool bold)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(points);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    return font;
+}
+
+CommandButton::CommandButton(const QString& caption, QWidget* page)
+    : QPushButton(caption, page)
+{
+    // Outside a dialog Qt's buttons ignore Enter unless they are auto-default.
+    setAutoDefault(true);
+    setDefault(false);
+}
+
+OptionButton::OptionButton(QWidget* page)
+    : QRadioButton(page)
+{
+    setAutoFillBackground(true);
+}
+
+PictureBox::PictureBox(QWidget* page)
+    : QWidget(page)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+Label::Label(const QFont& font, QWidget* page)
+    : QLabel(page)
+{
+    setFont(font);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void Label::setTextColor(const QColor& color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, color);
+    setPalette(colors);
+}
+
+}  // namespace forms

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace forms {
+
+// The designed faces: "Times New Roman" with a serif fallback that has Cyrillic letters.
+QFont designFont(qreal points, bool bold = false);
+
+// A command button that Enter presses as well as Space and the mouse, while it has the focus;
+// it is never a page's default button.
+class CommandButton : public QPushButton {
+public:
+    CommandButton(const QString& caption, QWidget* page);
+};
+
+// An option button with no text of its own: its answer is written in the picture beside it.
+// It paints its own square so that it stands out over the picture.
+class OptionButton : public QRadioButton {
+public:
+    explicit OptionButton(QWidget* page);
+};
+
+// A borderless box that draws its picture unscaled from its top-left corner and cuts off
+// whatever does not fit. It takes the focus, but shows no mark for it.
+class PictureBox : public QWidget {
+public:
+    explicit PictureBox(QWidget* page);
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+// A label whose text is centred across its designed width and never resizes it.
+class Label : public QLabel {
+public:
+    Label(const QFont& font, QWidget* page);
+    void setTextColor(const QColor& color);
+};
+
+}  // namespace forms

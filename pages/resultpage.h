@@ -1,0 +1,33 @@
+#pragma once
+
+#include "forms/controls.h"
+#include "forms/page.h"
+#include "quiz/score.h"
+
+namespace pages {
+
+class QuizPages;
+
+// The last page: reads the five answered pages' marks back, shows the score, and ends the
+// program from its one button.
+class ResultPage : public forms::Page {
+    Q_OBJECT
+
+public:
+    ResultPage(forms::Program& program, QuizPages& pages);
+
+    QString scoreText();
+
+private:
+    void buildControls() override;
+    void Load() override;
+
+    QuizPages& pages_;
+    quiz::ScoreSheet sheet_;
+
+    forms::CommandButton* Command1 = nullptr;
+    forms::Label* Label1 = nullptr;
+    forms::Label* Label2 = nullptr;
+};
+
+}  // namespace pages
