@@ -74,7 +74,7 @@ GlyphImage FontFace::render(char32_t character, int emPixels, Smoothing smoothin
     check(FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(emPixels)), "set the size");
     const FT_UInt index = FT_Get_Char_Index(face_, character);
     if (index == 0)
-        throw std::runtime_error("the font has no glyph for U+" + std::to_string(character));
+        throw std::runtime_error("the font has no glyph for character " + std::to_string(character));
     check(FT_Load_Glyph(face_, index, loadFlags(smoothing)), "load a glyph");
     const FT_Render_Mode mode = smoothing == Smoothing::Grey ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO;
     check(FT_Render_Glyph(face_->glyph, mode), "render a glyph");
