@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace forms {
@@ -16,9 +17,17 @@ QFont designFont(qreal points, bool bold)
 CommandButton::CommandButton(const QString& caption, QWidget* page)
     : QPushButton(caption, page)
 {
-    // Outside a dialog Qt's buttons ignore Enter unless they are auto-default.
-    setAutoDefault(true);
-    setDefault(false);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event)
+{
+    // Outside a dialog Qt's buttons ignore Enter; auto-default would also dress the focused
+    // button up as the page's default, which it is not.
+    if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 OptionButton::OptionButton(QWidget* page)

@@ -15,6 +15,9 @@ QFont designFont(qreal points, bool bold = false);
 class CommandButton : public QPushButton {
 public:
     CommandButton(const QString& caption, QWidget* page);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // An option button with no text of its own: its answer is written in the picture beside it.

@@ -20,8 +20,11 @@ Page::Page(Program& program)
 void Page::Show()
 {
     ensureLoaded();
+    // The frame's size is known only once the window exists, so the page is centred by its
+    // client area first and then once more by its frame.
     centreOnScreen();
     show();
+    centreOnScreen();
     raise();
     activateWindow();
 }
@@ -60,7 +63,7 @@ void Page::centreOnScreen()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect placed(QPoint(), size());
+    QRect placed(QPoint(), frameGeometry().size());
     placed.moveCenter(screen->availableGeometry().center());
     move(placed.topLeft());
 }

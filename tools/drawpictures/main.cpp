@@ -1,0 +1,53 @@
+// Draws the question pictures and the application icon into an assets folder:
+//   drawpictures ASSETS_DIR
+// writes ASSETS_DIR/pictures/Form1.bmp .. Form5.bmp and ASSETS_DIR/icons/heatquiz.ico.
+
+#include "bitmapfile.h"
+#include "fontface.h"
+#include "icon.h"
+#include "inkcanvas.h"
+#include "linesetter.h"
+#include "questionpictures.h"
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace fs = std::filesystem;
+using namespace drawpictures;
+
+namespace {
+
+void drawPictures(const fs::path& folder)
+{
+    const FontFace font(PICTURE_FONT);
+    const LineSetter setter(font);
+    for (const QuestionPicture& picture : questionPictures()) {
+        InkCanvas canvas(picture.width, picture.height);
+        for (const TextLine& line : picture.lines)
+            setter.draw(line, canvas);
+        writeBitmap(folder / (std::string(picture.name) + ".bmp"), canvas);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::cerr << "usage: drawpictures ASSETS_DIR\n";
+        return 2;
+    }
+    try {
+        const fs::path assets = argv[1];
+        fs::create_directories(assets / "pictures");
+        fs::create_directories(assets / "icons");
+        drawPictures(assets / "pictures");
+        writeIcon(assets / "icons" / "heatquiz.ico", {drawIcon(32), drawIcon(16)});
+    } catch (const std::exception& error) {
+        std::cerr << "drawpictures: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
