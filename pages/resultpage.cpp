@@ -6,6 +6,7 @@
 #include "pages/questionpage.h"
 #include "pages/quizpages.h"
 #include "quiz/numbertext.h"
+#include "quiz/score.h"
 
 namespace pages {
 
@@ -62,8 +63,8 @@ void ResultPage::Load()
     std::array<std::string, quiz::questionCount> marks;
     for (std::size_t i = 0; i < marks.size(); ++i)
         marks[i] = pages_.question(quiz::quizTable()[i].page).markText().toStdString();
-    sheet_ = quiz::scoreFromMarks(marks);
-    Label2->setText(QString::fromStdString(quiz::NumberText(sheet_.score)));
+    const quiz::ScoreSheet sheet = quiz::scoreFromMarks(marks);
+    Label2->setText(QString::fromStdString(quiz::NumberText(sheet.score)));
 }
 
 }  // namespace pages

@@ -2,7 +2,6 @@
 
 #include "forms/controls.h"
 #include "forms/page.h"
-#include "quiz/score.h"
 
 namespace pages {
 
@@ -23,7 +22,6 @@ private:
     void Load() override;
 
     QuizPages& pages_;
-    quiz::ScoreSheet sheet_;
 
     forms::CommandButton* Command1 = nullptr;
     forms::Label* Label1 = nullptr;
