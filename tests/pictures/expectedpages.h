@@ -42,6 +42,11 @@ struct ExpectedPage {
     std::array<OptionPlace, 3> options;
 };
 
+// How far measured ink may lie from the design: the left edge and the baseline are set
+// exactly, the other edges follow the shapes of this face's glyphs.
+inline constexpr int lineEdgeTolerance = 1;
+inline constexpr int glyphShapeTolerance = 3;
+
 inline constexpr int twipsPerPixel = 15;
 inline constexpr int optionPixels = 17;
 
