@@ -25,7 +25,6 @@ void Page::Show()
     centreOnScreen();
     show();
     centreOnScreen();
-    raise();
     activateWindow();
 }
 
