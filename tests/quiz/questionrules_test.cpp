@@ -47,6 +47,8 @@ struct PressCase {
     std::int32_t missCount;
 };
 
+void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
+
 class PressNextCases : public testing::TestWithParam<PressCase> {};
 
 TEST_P(PressNextCases, AppliesItsEffectsInOrder)

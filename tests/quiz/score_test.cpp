@@ -15,6 +15,8 @@ struct ScoreCase {
     const char* scoreText;
 };
 
+void PrintTo(const ScoreCase& c, std::ostream* out) { *out << c.name; }
+
 class ScoreCases : public testing::TestWithParam<ScoreCase> {};
 
 TEST_P(ScoreCases, IsFiveMinusTheMissesReadBackFromTheMarks)
