@@ -83,17 +83,6 @@ INSTANTIATE_TEST_SUITE_P(Presses, PressNextCases, testing::Values(
               {"mark  0", "open Form2", "hide", "mark ???"}, 1}),
     [](const testing::TestParamInfo<PressCase>& info) { return info.param.name; });
 
-TEST(QuestionRules, TenMissesThenTheRightPickWritesThreeCharacters)
-{
-    QuestionRules rules(quiz::quizRow(PageId::Form1));
-    rules.Load();
-    EffectLog log;
-    for (int i = 0; i < 10; ++i)
-        rules.PressNext(second, log);
-    rules.PressNext(first, log);
-    EXPECT_EQ(log.markText, " 10");
-}
-
 TEST(QuestionRules, TheMarkIsWrittenBeforeTheNextPageLoadsAndThePageHidesAfter)
 {
     QuestionRules form5(quiz::quizRow(PageId::Form5));
@@ -117,17 +106,24 @@ TEST(QuestionRules, LoadResetsTheMissCount)
     EXPECT_EQ(rules.missCount(), 0);
 }
 
-TEST(QuestionRules, FortyThousandMissesNeitherOverflowNorStopTheQuiz)
+class ManyMisses : public testing::TestWithParam<int> {};
+
+// The right pick writes every earlier miss, however many: past the old 16-bit limit too,
+// where the quiz must neither overflow nor stop.
+TEST_P(ManyMisses, ThenTheRightPickWritesTheirCount)
 {
     QuestionRules rules(quiz::quizRow(PageId::Form3));
     rules.Load();
     EffectLog log;
-    for (int i = 0; i < 40000; ++i)
+    for (int i = 0; i < GetParam(); ++i)
         rules.PressNext(third, log);
-    EXPECT_EQ(rules.missCount(), 40000);
+    EXPECT_EQ(rules.missCount(), GetParam());
     rules.PressNext(first, log);
-    EXPECT_EQ(log.markText, " 40000");
+    EXPECT_EQ(log.markText, " " + std::to_string(GetParam()));
+    EXPECT_EQ(log.events.back(), "hide");
 }
+
+INSTANTIATE_TEST_SUITE_P(Counts, ManyMisses, testing::Values(10, 32767, 32768, 40000));
 
 TEST(QuestionRules, TheMissCountStopsAtItsMaximum)
 {
