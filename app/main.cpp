@@ -6,9 +6,15 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <algorithm>
+
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    // The quiz reads no command line. The toolkit would take its own options from it (-style,
+    // -reverse, -qwindowtitle, -qwindowgeometry...) and change the designed pages, so it is
+    // given the program's name alone.
+    int programNameOnly = std::min(argc, 1);
+    QApplication app(programNameOnly, argv);
     QApplication::setApplicationName(QStringLiteral("heatquiz"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/heatquiz.ico")));
 

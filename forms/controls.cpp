@@ -36,6 +36,13 @@ OptionButton::OptionButton(QWidget* page)
     setAutoFillBackground(true);
 }
 
+bool OptionButton::hitButton(const QPoint& pos) const
+{
+    // The style would pick only inside the round mark, a few pixels short of the square a user
+    // sees and aims at.
+    return rect().contains(pos);
+}
+
 PictureBox::PictureBox(QWidget* page)
     : QWidget(page)
 {

@@ -21,10 +21,13 @@ protected:
 };
 
 // An option button with no text of its own: its answer is written in the picture beside it.
-// It paints its own square so that it stands out over the picture.
+// It paints its own square so that it stands out over the picture, and the whole square picks.
 class OptionButton : public QRadioButton {
 public:
     explicit OptionButton(QWidget* page);
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
 };
 
 // A borderless box that draws its picture unscaled from its top-left corner and cuts off

@@ -1,5 +1,6 @@
 #include "forms/page.h"
 
+#include "forms/frameextents.h"
 #include "forms/program.h"
 #include "forms/twips.h"
 
@@ -19,13 +20,25 @@ Page::Page(Program& program)
 
 void Page::Show()
 {
+    if (hidden_)
+        return;
     ensureLoaded();
-    // The frame's size is known only once the window exists, so the page is centred by its
-    // client area first and then once more by its frame.
     centreOnScreen();
     show();
-    centreOnScreen();
     activateWindow();
+}
+
+void Page::setVisible(bool visible)
+{
+    const bool hiding = !visible && isVisible();
+    QWidget::setVisible(visible);
+    // A hidden page is done with. A hurried user's clicks and keys that were already queued for
+    // it must not reach its handler, which would overwrite its mark or open the next page once
+    // more; disabled controls drop them, yet still keep their texts and values for the program.
+    if (hiding) {
+        hidden_ = true;
+        setEnabled(false);
+    }
 }
 
 void Page::ensureLoaded()
@@ -62,9 +75,16 @@ void Page::centreOnScreen()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect placed(QPoint(), frameGeometry().size());
-    placed.moveCenter(screen->availableGeometry().center());
-    move(placed.topLeft());
+    // The window manager is asked about the frame of the real, still unmapped window, and the
+    // client area is placed inside the centred frame: the window manager keeps a client placed
+    // so where it is, so the page appears centred and never moves.
+    create();
+    const QMargins frame = expectedFrameMargins(*windowHandle());
+    const QRect area = screen->availableGeometry();
+    const QSize framed = size().grownBy(frame);
+    const QPoint frameCorner = area.topLeft()
+        + QPoint((area.width() - framed.width()) / 2, (area.height() - framed.height()) / 2);
+    setGeometry(QRect(frameCorner + QPoint(frame.left(), frame.top()), size()));
 }
 
 }  // namespace forms

@@ -12,16 +12,21 @@ class Program;
 struct TwipSize;
 
 // A page: a top-level window that builds its controls and runs its Load the first time it is
-// shown or one of its controls is reached, never again. Closing any page ends the program,
-// since answered pages are only hidden and would otherwise keep it running unseen.
+// shown or one of its controls is reached, never again. Once hidden it is never shown again and
+// takes no more input. Closing any page ends the program, since answered pages are only hidden
+// and would otherwise keep it running unseen.
 class Page : public QWidget {
     Q_OBJECT
 
 public:
     explicit Page(Program& program);
 
-    // Loads the page if need be, then shows it centred on the screen as the active window.
+    // Loads the page if need be, then shows it centred on the screen, frame and all, as the
+    // active window. Does nothing to a page that has been hidden.
     void Show();
+
+    // Hiding is for good: the page keeps its controls' values but takes no more input.
+    void setVisible(bool visible) override;
 
     bool isLoaded() const { return loaded_; }
 
@@ -47,6 +52,7 @@ private:
 
     Program& program_;
     bool loaded_ = false;
+    bool hidden_ = false;
 };
 
 }  // namespace forms

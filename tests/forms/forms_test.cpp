@@ -135,6 +135,27 @@ private slots:
         QCOMPARE(page.loads, 1);
     }
 
+    void aHiddenPageTakesNoInputAndIsNeverShownAgain()
+    {
+        ProbePage& page = probe("PageA");
+        page.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.button()->setFocus();
+        page.setVisible(false);
+        int clicks = 0;
+        page.onClick = [&clicks] { ++clicks; };
+        QTest::mouseClick(page.button(), Qt::LeftButton);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+            QTest::keyClick(page.button(), key);
+        QCOMPARE(clicks, 0);
+        page.Show();
+        QVERIFY(!page.isVisible());
+        // The program itself still reads and writes its controls.
+        page.setCaption(QStringLiteral(" 7"));
+        QCOMPARE(page.caption(), QStringLiteral(" 7"));
+        QCOMPARE(page.loads, 1);
+    }
+
     void endProgramHidesEveryPageAndEndsTheEventLoopWithStatusZero()
     {
         probe("PageA").Show();

@@ -166,6 +166,37 @@ void FlowTest::theResultReadsHiddenPagesWithoutDisturbingThem()
     QCOMPARE(run.question(PageId::Form3).missCount(), 1);
 }
 
+void FlowTest::answeredPagesTakeNoFurtherClicksOrKeys()
+{
+    QuizRun run;
+    run.pick(PageId::Form1, 2);
+    run.press(PageId::Form1);
+    run.answerAll({});  // Form1 with its one miss, then the rest right
+    // What a hurried user's queued input would bring to the answered pages: presses with the
+    // right pick still set, which would show the next page once more, then wrong picks and
+    // presses, which would overwrite the count that the score reads.
+    for (const quiz::QuizRow& row : quiz::quizTable()) {
+        auto* next = QuizRun::control<QAbstractButton>(run.question(row.page), "Command1");
+        run.press(row.page);
+        QTest::keyClick(next, Qt::Key_Return);
+        run.pick(row.page, wrongOption(row.page, 0));
+        run.press(row.page);
+        QTest::keyClick(next, Qt::Key_Space);
+    }
+    QStringList marks;
+    for (const quiz::QuizRow& row : quiz::quizTable())
+        marks << run.mark(row.page);
+    QCOMPARE(marks, (QStringList{" 1", " 0", " 0", " 0", " 0"}));
+    QCOMPARE(run.question(PageId::Form1).missCount(), 1);
+    QVERIFY(run.pages.result().isVisible());
+    QCOMPARE(visibleWindows(), 1);
+    QCOMPARE(run.pages.result().scoreText(), QStringLiteral(" 4"));
+    for (const quiz::QuizRow& row : quiz::quizTable()) {
+        const std::string rightOption = "Option" + std::to_string(row.rightOption + 1);
+        QVERIFY(QuizRun::control<QRadioButton>(run.question(row.page), rightOption.c_str())->isChecked());
+    }
+}
+
 void FlowTest::fortyThousandMissesNeitherCrashNorStopTheQuiz()
 {
     QuizRun run;

@@ -17,6 +17,7 @@ private slots:
     void wholeRunsEndOnTheScore_data();
     void wholeRunsEndOnTheScore();
     void theResultReadsHiddenPagesWithoutDisturbingThem();
+    void answeredPagesTakeNoFurtherClicksOrKeys();
     void fortyThousandMissesNeitherCrashNorStopTheQuiz();
     void exitEndsTheProgramAndLeavesNoWindow_data();
     void exitEndsTheProgramAndLeavesNoWindow();

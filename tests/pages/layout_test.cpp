@@ -226,6 +226,37 @@ void LayoutTest::optionsStartUnpickedAndExcludeOneAnother()
     QVERIFY(!QuizRun::control<QRadioButton>(form1, "Option3")->isChecked());
 }
 
+void LayoutTest::theWholeOptionSquarePicksAndNothingBeyondIt_data()
+{
+    QTest::addColumn<QPoint>("offset");  // from the square's top-left pixel
+    QTest::addColumn<bool>("picks");
+    QTest::newRow("top-left corner") << QPoint(0, 0) << true;
+    QTest::newRow("top-right corner") << QPoint(16, 0) << true;
+    QTest::newRow("bottom-left corner") << QPoint(0, 16) << true;
+    QTest::newRow("bottom-right corner") << QPoint(16, 16) << true;
+    QTest::newRow("left of the square") << QPoint(-1, 8) << false;
+    QTest::newRow("right of the square, on the answer") << QPoint(17, 8) << false;
+    QTest::newRow("above the square") << QPoint(8, -1) << false;
+    QTest::newRow("below the square") << QPoint(8, 17) << false;
+}
+
+void LayoutTest::theWholeOptionSquarePicksAndNothingBeyondIt()
+{
+    QFETCH(QPoint, offset);
+    QFETCH(bool, picks);
+    QuizRun run;
+    pages::QuestionPage& form1 = run.question(PageId::Form1);
+    QVERIFY(QTest::qWaitForWindowExposed(&form1));
+    const auto* option = QuizRun::control<QRadioButton>(form1, "Option2");
+    // Through the window, as the user's click comes, so that the page finds the control hit.
+    QTest::mouseClick(form1.windowHandle(), Qt::LeftButton, {}, option->geometry().topLeft() + offset);
+    QCOMPARE(option->isChecked(), picks);
+    int picked = 0;
+    for (const QRadioButton* any : form1.findChildren<QRadioButton*>())
+        picked += any->isChecked() ? 1 : 0;
+    QCOMPARE(picked, picks ? 1 : 0);
+}
+
 void LayoutTest::questionPicturesAreBuiltIn()
 {
     QuizRun run;

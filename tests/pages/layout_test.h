@@ -18,5 +18,7 @@ private slots:
     void focusStartsAndMovesInTheDesignedOrder();
     void resultPageFocusStaysOnItsButton();
     void optionsStartUnpickedAndExcludeOneAnother();
+    void theWholeOptionSquarePicksAndNothingBeyondIt_data();
+    void theWholeOptionSquarePicksAndNothingBeyondIt();
     void questionPicturesAreBuiltIn();
 };

@@ -1,0 +1,135 @@
+#include "forms/frameextents.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace forms {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A window manager that says it answers but stays silent this long is broken; the page then
+// opens placed by its client area rather than not at all.
+constexpr auto patience = 2s;
+constexpr auto pollInterval = 1ms;
+
+// xcb hands out its replies in malloc'ed memory.
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename Reply>
+using Owned = std::unique_ptr<Reply, FreeReply>;
+
+// The EWMH conversation: the properties a window manager keeps and the request it answers.
+struct Atoms {
+    xcb_atom_t supportingWmCheck;
+    xcb_atom_t supported;
+    xcb_atom_t requestFrameExtents;
+    xcb_atom_t frameExtents;
+};
+
+Atoms internAtoms(xcb_connection_t* connection)
+{
+    const char* const names[] = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
+                                 "_NET_FRAME_EXTENTS"};
+    xcb_intern_atom_cookie_t cookies[std::size(names)];
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+    xcb_atom_t atoms[std::size(names)];
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookies[i], nullptr));
+        atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+    return {atoms[0], atoms[1], atoms[2], atoms[3]};
+}
+
+// A property made of 32-bit values (windows, atoms, cardinals); empty if it is not there.
+std::vector<uint32_t> values(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                             xcb_atom_t type)
+{
+    const Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr));
+    if (!reply || reply->type != type || reply->format != 32)
+        return {};
+    const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return {data, data + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window)
+{
+    const Owned<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// A running window manager names a window of its own that names itself again; one that has gone
+// away may leave its properties on the root window, but not that window.
+bool managerAnswersFrameRequests(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms)
+{
+    const auto check = values(connection, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW);
+
+    if (check.size() != 1 || values(connection, check[0], atoms.supportingWmCheck, XCB_ATOM_WINDOW) != check)
+        return false;
+    const auto supported = values(connection, root, atoms.supported, XCB_ATOM_ATOM);
+    return std::find(supported.begin(), supported.end(), atoms.requestFrameExtents) != supported.end();
+}
+
+void requestFrameExtents(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window, const Atoms& atoms)
+{
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = atoms.requestFrameExtents;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+}
+
+// The answer is a property that the window manager sets on the window. Its change notice goes to
+// the toolkit's own event queue, which must not be run from here: the property is read instead.
+QMargins awaitFrameExtents(xcb_connection_t* connection, xcb_window_t window, const Atoms& atoms)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        const auto extents = values(connection, window, atoms.frameExtents, XCB_ATOM_CARDINAL);
+        if (extents.size() == 4) {
+            const auto side = [&extents](int i) { return static_cast<int>(extents[i]); };
+            return QMargins(side(0), side(2), side(1), side(3));  // sent as left, right, top, bottom
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            return {};
+        std::this_thread::sleep_for(pollInterval);
+    }
+}
+
+}  // namespace
+
+QMargins expectedFrameMargins(QWindow& window)
+{
+    // Other platforms (the offscreen one among them) may offer an X11 interface with no server.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !connection)
+        return {};
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_window_t root = rootOf(connection, id);
+    const Atoms atoms = internAtoms(connection);
+    if (root == XCB_WINDOW_NONE || !managerAnswersFrameRequests(connection, root, atoms))
+        return {};
+    requestFrameExtents(connection, root, id, atoms);
+    return awaitFrameExtents(connection, id, atoms);
+}
+
+}  // namespace forms
