@@ -6,16 +6,12 @@
 source "$(dirname "$0")/quiz-driver.bash"
 target=$1
 close_window=$2
-right_option=(1 2 1 1 3)
 
 start_quiz
 expect_opened 1
 for caption in "${captions[@]}"; do
   [ "$caption" = "$target" ] && break
-  index=$(page_index "$caption")
-  pick "$caption" "${right_option[$index]}"
-  press_next "$caption"
-  expect_opened "${captions[$index + 1]}" "$caption"
+  answer_right "$caption"
 done
 
 "$close_window" "$(window_of "$target")"

@@ -1,12 +1,15 @@
 # Drives the real heatquiz binary through the X server only, as a user would: pages are found by
-# their captions, controls are clicked at their designed places, and keys go to the focused window.
-# Sourced by the scenarios, which run under scripts/with-xvfb with HEATQUIZ set to the binary.
-# shellcheck disable=SC2153 # X, Y, WIDTH and HEIGHT are set by the eval in read_geometry
+# their captions, controls are clicked at their designed places, keys go to the focused window,
+# and marks and scores are read off the screen. Sourced by the scenarios, which run under
+# scripts/with-xvfb, with or without a window manager, with HEATQUIZ set to the binary and
+# RENDER_LABEL to the tool that draws a label's expected look.
 set -euo pipefail
 export LC_ALL=C.UTF-8   # the result page's caption is Cyrillic
 
 : "${HEATQUIZ:?the heatquiz binary}"
+: "${RENDER_LABEL:?the label drawing tool}"
 wait_seconds=15
+scratch=$(mktemp -d)
 
 # Designed places in twips (15 to a pixel), from each page's top-left client corner.
 captions=(1 2 3 4 5 Результат)
@@ -19,8 +22,10 @@ declare -A command_place=([1]="4800 1800" [2]="3360 2400" [3]="4560 2400" [4]="2
                           [Результат]="3360 2198")
 declare -A label2_rect=([1]="3720 1800 975 495" [2]="2520 2400 735 495" [3]="3720 2400 735 495"
                         [4]="1680 2400 735 495" [5]="3570 2400 735 495" [Результат]="3600 1478 735 495")
+declare -A right_option=([1]=1 [2]=2 [3]=1 [4]=1 [5]=3)
 option_size=255
 command_size="1215 495"
+label2_points=20.25
 
 fail() {
   echo "FAIL: $*" >&2
@@ -40,22 +45,78 @@ wait_until() {
 
 pixels() { echo $(((2 * $1 + 15) / 30)); }
 
-window_of() { xdotool search --name "^$1\$" 2>/dev/null | head -n 1 || true; }
+declare -A windows=()
+# Prints the page's window, or nothing while it has none. A page keeps its one window for the
+# whole run, so once seen (by is_viewable) it is not looked for again.
+window_of() {
+  if [ -n "${windows[$1]:-}" ]; then
+    echo "${windows[$1]}"
+  else
+    xdotool search --limit 1 --name "^$1\$" 2>/dev/null || true
+  fi
+}
 
-map_state() { xwininfo -id "$1" | sed -n 's/^ *Map State: //p'; }
+map_state() {
+  local info
+  info=$(xwininfo -id "$1")
+  [[ $info =~ Map\ State:\ ([A-Za-z]+) ]] && echo "${BASH_REMATCH[1]}"
+}
 
 is_viewable() {
-  local window
-  window=$(window_of "$1")
-  [ -n "$window" ] && [ "$(map_state "$window")" = IsViewable ]
+  windows[$1]=$(window_of "$1")
+  [ -n "${windows[$1]}" ] && [ "$(map_state "${windows[$1]}")" = IsViewable ]
 }
 
 is_unmapped() { [ "$(map_state "$(window_of "$1")")" = IsUnMapped ]; }
 
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(window_of "$1")" ]; }
 
-# Sets X, Y, WIDTH and HEIGHT to the page window's place on the screen, in pixels.
-read_geometry() { eval "$(xdotool getwindowgeometry --shell "$(window_of "$1")")"; }
+# Sets X, Y, WIDTH and HEIGHT to the page's client area on the screen, in pixels. (xdotool's own
+# geometry adds the frame's offset once too often under a window manager.)
+read_geometry() {
+  local info
+  info=$(xwininfo -id "$(window_of "$1")")
+  [[ $info =~ Absolute\ upper-left\ X:\ +(-?[0-9]+).*Absolute\ upper-left\ Y:\ +(-?[0-9]+).*Width:\ ([0-9]+).*Height:\ ([0-9]+) ]] ||
+    fail "page $1 has no geometry"
+  X=${BASH_REMATCH[1]} Y=${BASH_REMATCH[2]} WIDTH=${BASH_REMATCH[3]} HEIGHT=${BASH_REMATCH[4]}
+}
+
+# Sets LEFT, RIGHT, TOP and BOTTOM to the window manager's frame around the page: none without one.
+read_frame_extents() {
+  local extents
+  extents=$(xprop -id "$(window_of "$1")" -notype _NET_FRAME_EXTENTS)
+  LEFT=0 RIGHT=0 TOP=0 BOTTOM=0
+  if [[ $extents =~ =\ ([0-9]+),\ ([0-9]+),\ ([0-9]+),\ ([0-9]+) ]]; then
+    LEFT=${BASH_REMATCH[1]} RIGHT=${BASH_REMATCH[2]} TOP=${BASH_REMATCH[3]} BOTTOM=${BASH_REMATCH[4]}
+  fi
+}
+
+# Sets AREA_X, AREA_Y, AREA_WIDTH and AREA_HEIGHT to the screen's area for windows: the window
+# manager's work area, or the whole screen without one.
+read_work_area() {
+  local area
+  area=$(xprop -root -notype _NET_WORKAREA)
+  if [[ $area =~ =\ ([0-9]+),\ ([0-9]+),\ ([0-9]+),\ ([0-9]+) ]]; then
+    AREA_X=${BASH_REMATCH[1]} AREA_Y=${BASH_REMATCH[2]} AREA_WIDTH=${BASH_REMATCH[3]} AREA_HEIGHT=${BASH_REMATCH[4]}
+  else
+    AREA_X=0 AREA_Y=0
+    read -r AREA_WIDTH AREA_HEIGHT < <(xdotool getdisplaygeometry)
+  fi
+}
+
+# Fails unless the page's frame, title bar and borders included, is centred on the work area
+# to within a pixel.
+expect_centred() {
+  read_geometry "$1"
+  read_frame_extents "$1"
+  read_work_area
+  # Twice the distance between the frame's centre and the work area's, so as to stay in integers.
+  local off_x=$((2 * (X - LEFT) + LEFT + WIDTH + RIGHT - 2 * AREA_X - AREA_WIDTH))
+  local off_y=$((2 * (Y - TOP) + TOP + HEIGHT + BOTTOM - 2 * AREA_Y - AREA_HEIGHT))
+  ((off_x >= -2 && off_x <= 2 && off_y >= -2 && off_y <= 2)) ||
+    fail "page $1's frame is off the centre by $off_x/2, $off_y/2 px (client at $X,$Y, frame" \
+         "$LEFT $RIGHT $TOP $BOTTOM, work area $AREA_X,$AREA_Y ${AREA_WIDTH}x$AREA_HEIGHT)"
+}
 
 click_rect() {
   local caption=$1 left=$2 top=$3 width=$4 height=$5
@@ -79,19 +140,40 @@ key_on() {
   xdotool key "$2"
 }
 
-# How many colours the page's Label2 shows: one while it is blank.
-label2_colours() {
+# The page's Label2 as the screen shows it, into a PNG file.
+grab_label2() {
   local rect
   read -ra rect <<<"${label2_rect[$1]}"
   import -window "$(window_of "$1")" \
     -crop "$(pixels "${rect[2]}")x$(pixels "${rect[3]}")+$(pixels "${rect[0]}")+$(pixels "${rect[1]}")" \
-    +repage -format %k info:
+    +repage "$2"
 }
-label2_blank() { (($(label2_colours "$1") == 1)); }
-label2_written() { (($(label2_colours "$1") > 1)); }
 
-# A mark or a score has appeared in the page's Label2: the press has been handled.
-expect_label2_written() { wait_until "Label2 of page $1 to show a text" label2_written "$1"; }
+# The look of a text in the page's Label2, drawn apart in the same font, size and colour; drawn
+# once for each text and label size.
+expected_label2() {
+  local rect file
+  read -ra rect <<<"${label2_rect[$1]}"
+  file="$scratch/expected-$(printf %s "$2" | od -An -tx1 | tr -d ' \n')-${rect[2]}.png"
+  [ -f "$file" ] || QT_QPA_PLATFORM=xcb "$RENDER_LABEL" "$2" "$label2_points" bold \
+    "$(pixels "${rect[2]}")" "$(pixels "${rect[3]}")" "$file"
+  echo "$file"
+}
+
+# The page's Label2 shows exactly the given text, pixel for pixel: a wrong, clipped or half
+# painted text differs.
+label2_reads() {
+  local expected
+  expected=$(expected_label2 "$1" "$2")
+  grab_label2 "$1" "$scratch/shown.png"
+  compare -metric AE "$expected" "$scratch/shown.png" null: 2>/dev/null
+}
+
+# Waits until the page's Label2 reads the text, which a press may take a moment to write.
+expect_label2() {
+  wait_until "Label2 of page $1 to read '$2'" label2_reads "$1" "$2"
+  echo "page $1 reads '$2'"
+}
 
 viewable_pages() {
   local caption
@@ -100,35 +182,41 @@ viewable_pages() {
   done
 }
 
-# The page is on screen at its designed client size, centred, with the focus, the page before it
-# has been unmapped, and no page after it has a window yet.
+# The page is on screen at its designed client size, centred by its frame from the moment it
+# appears, with the focus, the page before it has been unmapped, and no page after it has a
+# window yet.
 expect_opened() {
   local caption=$1 previous=${2:-}
   wait_until "page $caption to be mapped" is_viewable "$caption"
+  expect_centred "$caption"
   [ -z "$previous" ] || wait_until "page $previous to be unmapped" is_unmapped "$previous"
   [ "$(viewable_pages)" = "$caption" ] || fail "pages on screen: $(viewable_pages | tr '\n' ' ')"
 
-  local size screen_width screen_height
+  local size
   read -ra size <<<"${client[$caption]}"
   read_geometry "$caption"
   [ "$WIDTH x $HEIGHT" = "$(pixels "${size[0]}") x $(pixels "${size[1]}")" ] ||
     fail "page $caption is $WIDTH x $HEIGHT pixels"
-  read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-  local off_x=$((2 * X + WIDTH - screen_width)) off_y=$((2 * Y + HEIGHT - screen_height))
-  ((off_x >= -2 && off_x <= 2 && off_y >= -2 && off_y <= 2)) ||
-    fail "page $caption at $X,$Y is not centred on a ${screen_width}x$screen_height screen"
   wait_until "page $caption to have the focus" has_focus "$caption"
   # Until a page has painted itself, the screen may still show what lay there before, so a mark
   # is looked for only once the fresh page's Label2 has shown blank.
   if [ -n "${option_places[$caption]:-}" ]; then
-    wait_until "page $caption to paint its blank Label2" label2_blank "$caption"
+    expect_label2 "$caption" ""
   fi
+  expect_centred "$caption"
 
   local later
   for later in "${captions[@]:$(page_index "$caption") + 1}"; do
     [ -z "$(window_of "$later")" ] || fail "page $later has a window before its turn"
   done
   echo "page $caption opened at $X,$Y, $WIDTH x $HEIGHT"
+}
+
+# Picks the page's right answer with the mouse, presses "Далее" and sees the next page open.
+answer_right() {
+  pick "$1" "${right_option[$1]}"
+  press_next "$1"
+  expect_opened "${captions[$(page_index "$1") + 1]}" "$1"
 }
 
 page_index() {
@@ -139,16 +227,25 @@ page_index() {
 }
 
 quiz_pid=
+# Starts the quiz; any arguments are passed to it.
+# shellcheck disable=SC2120 # most scenarios pass none
 start_quiz() {
-  QT_QPA_PLATFORM=xcb "$HEATQUIZ" &
+  QT_QPA_PLATFORM=xcb "$HEATQUIZ" "$@" &
   quiz_pid=$!
 }
 stop_quiz() {
   [ -n "$quiz_pid" ] || return 0
+  kill -CONT "$quiz_pid" 2>/dev/null || true
   kill "$quiz_pid" 2>/dev/null || true
   wait "$quiz_pid" 2>/dev/null || true
+  quiz_pid=
+  windows=()
 }
-trap stop_quiz EXIT
+clean_up() {
+  stop_quiz
+  rm -rf "$scratch"
+}
+trap clean_up EXIT
 
 quiz_ended() { ! kill -0 "$quiz_pid" 2>/dev/null; }
 
@@ -158,6 +255,7 @@ expect_clean_exit() {
   local status=0
   wait "$quiz_pid" || status=$?
   quiz_pid=
+  windows=()
   ((status == 0)) || fail "the quiz ended with status $status"
   [ -z "$(xdotool search --class heatquiz 2>/dev/null || true)" ] || fail "a window of the quiz is left"
   echo "the quiz ended with status 0 and no window left"

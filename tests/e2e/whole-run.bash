@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A whole run with misses on three pages, pressing "Далее" with the mouse, Enter and Space,
-# up to the result page and out through "Выход".
+# A whole run with misses on three pages, pressing "Далее" with the mouse, Enter and Space, up to
+# the result page and out through "Выход". Every mark and the score are read off the screen.
 # shellcheck source=tests/e2e/quiz-driver.bash
 source "$(dirname "$0")/quiz-driver.bash"
 
@@ -9,41 +9,47 @@ expect_opened 1
 # Page 1 opens with the focus on its picture, so the first press has to be a click.
 pick 1 2
 press_next 1
-expect_label2_written 1
-key_on 1 Return   # the button kept the focus: a second miss
-pick 1 1
+expect_label2 1 "?"
+key_on 1 Return   # the button kept the focus: a second miss, with the same mark
+pick 1 3
 press_next 1
+expect_label2 1 "???"
+answer_right 1    # three misses
 
-expect_opened 2 1
 key_on 2 Return   # the button has the focus, but nothing is picked yet
 pick 2 3
 key_on 2 Tab      # the option group is one tab stop; the next one is the button
 key_on 2 space
-expect_label2_written 2
+expect_label2 2 "?"
+pick 2 1
+press_next 2
+expect_label2 2 "???"
 pick 2 2
 key_on 2 Tab
 key_on 2 Return
+expect_opened 3 2 # two misses
 
-expect_opened 3 2
 pick 3 1
 key_on 3 Tab
 key_on 3 space
+expect_opened 4 3 # none
 
-expect_opened 4 3
 pick 4 3
 press_next 4
-expect_label2_written 4
+expect_label2 4 "???"
 key_on 4 space
+pick 4 2
+press_next 4
+expect_label2 4 "?"
 pick 4 1
 key_on 4 Tab
 key_on 4 Return
+expect_opened 5 4 # three misses
 
-expect_opened 5 4
 key_on 5 space
-pick 5 3
-press_next 5
+expect_label2 5 ""
+answer_right 5    # none
 
-expect_opened Результат 5
-expect_label2_written Результат
+expect_label2 Результат "-3"
 press_next Результат
 expect_clean_exit
