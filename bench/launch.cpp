@@ -2,6 +2,8 @@
 
 #include "wmdelete.h"
 
+#include <X11/extensions/Xdamage.h>
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -18,22 +20,27 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto patience = std::chrono::seconds(20);
 
-// The first top-level window mapped before the deadline, or None.
-Window waitForMap(Display* display, Clock::time_point deadline)
+double millisecondsSince(Clock::time_point start)
 {
-    const Window root = DefaultRootWindow(display);
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Waits for the next event that the test accepts, up to the deadline.
+template <typename Test>
+bool awaitEvent(Display* display, Clock::time_point deadline, Test accept)
+{
     while (Clock::now() < deadline) {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && event.xmap.event == root)
-                return event.xmap.window;
+            if (accept(event))
+                return true;
         }
         pollfd connection{ConnectionNumber(display), POLLIN, 0};
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         poll(&connection, 1, static_cast<int>(std::max<long>(left.count(), 0)));
     }
-    return None;
+    return false;
 }
 
 // The exit status and resource use of the child once it has ended, or nullopt at the deadline.
@@ -58,10 +65,29 @@ std::nullopt_t fail(pid_t child, const char* program, const char* what)
 
 }  // namespace
 
-std::optional<Launch> launchOnce(Display* display, const char* program)
+std::optional<LaunchWatch> LaunchWatch::on(Display* display)
 {
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    XSync(display, True);  // forget the maps of earlier launches
+    int eventBase = 0, errorBase = 0;
+    if (!XDamageQueryExtension(display, &eventBase, &errorBase)) {
+        std::fprintf(stderr, "the display has no DAMAGE extension\n");
+        return std::nullopt;
+    }
+    return LaunchWatch(display, eventBase);
+}
+
+LaunchWatch::LaunchWatch(Display* display, int damageEventBase)
+    : display_(display)
+    , damageEventBase_(damageEventBase)
+{
+}
+
+std::optional<Launch> LaunchWatch::launch(const char* program)
+{
+    const Window root = DefaultRootWindow(display_);
+    XSelectInput(display_, root, SubstructureNotifyMask);
+    // Drawing into any window shows as damage to the root window that holds it.
+    const Damage damage = XDamageCreate(display_, root, XDamageReportRawRectangles);
+    XSync(display_, True);  // forget the events of earlier launches
 
     const auto start = Clock::now();
     const pid_t child = fork();
@@ -72,14 +98,31 @@ std::optional<Launch> launchOnce(Display* display, const char* program)
     }
     if (child < 0) {
         std::perror(program);
+        XDamageDestroy(display_, damage);
         return std::nullopt;
     }
 
-    const Window window = waitForMap(display, start + patience);
-    const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (window == None)
+    Window window = None;
+    const bool mapped = awaitEvent(display_, start + patience, [&window, root](const XEvent& event) {
+        if (event.type != MapNotify || event.xmap.event != root)
+            return false;
+        window = event.xmap.window;
+        return true;
+    });
+    const double toMap = millisecondsSince(start);
+    // Mapping draws nothing itself (the toolkit's windows have no background of the server's),
+    // so the first damage is the program's first paint.
+    const int damageNotify = damageEventBase_ + XDamageNotify;
+    const bool painted = mapped && awaitEvent(display_, start + patience, [damageNotify](const XEvent& event) {
+        return event.type == damageNotify;
+    });
+    const double toPaint = millisecondsSince(start);
+    XDamageDestroy(display_, damage);
+    if (!mapped)
         return fail(child, program, "mapped no window");
-    if (!sendDeleteWindow(display, window))
+    if (!painted)
+        return fail(child, program, "painted nothing");
+    if (!sendDeleteWindow(display_, window))
         return fail(child, program, "could not be asked to close its window");
 
     rusage usage{};
@@ -90,5 +133,5 @@ std::optional<Launch> launchOnce(Display* display, const char* program)
         std::fprintf(stderr, "%s: ended with status %d\n", program, *status);
         return std::nullopt;
     }
-    return Launch{milliseconds, usage.ru_maxrss};
+    return Launch{toMap, toPaint, usage.ru_maxrss};
 }

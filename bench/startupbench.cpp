@@ -1,23 +1,36 @@
-// Start-up benchmark: time from launch to the first window mapped on the X server, and peak
-// memory, for heatquiz against a bare Qt Widgets window of the same size. The two take turns,
-// each leading in every other round, so drift in the machine weighs on both alike.
-// Usage: startup_bench ROUNDS PROGRAM BASELINE, with DISPLAY on a server with no window manager.
+// Start-up benchmark: the time from launch to the first window mapped and to its first paint on
+// the X server, and peak memory, for heatquiz against baseline programs. The first baseline is
+// the one the targets are set against; any further ones are printed for comparison. The programs
+// take turns, a different one leading each round, so that drift in the machine weighs on all.
+// Usage: startup_bench ROUNDS PROGRAM BASELINE [OTHER_BASELINE...], with DISPLAY on a server with
+// no window manager.
 #include "launch.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <vector>
 
 namespace {
 
-constexpr double target = 1.15;
+struct Targets {
+    double map;
+    double paint;
+    double memory;
+};
+constexpr Targets targets{1.03, 1.03, 1.02};
 
 struct Samples {
     const char* program;
-    std::vector<double> milliseconds;
+    std::vector<double> toMap;
+    std::vector<double> toPaint;
     std::vector<double> peakKiB;
+};
+
+struct Medians {
+    double toMap;
+    double toPaint;
+    double peakKiB;
 };
 
 double median(std::vector<double> values)
@@ -27,34 +40,46 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-bool launchInto(Display* display, Samples& samples)
+Medians mediansOf(const Samples& samples)
 {
-    const std::optional<Launch> launch = launchOnce(display, samples.program);
+    return {median(samples.toMap), median(samples.toPaint), median(samples.peakKiB)};
+}
+
+bool launchInto(LaunchWatch& watch, Samples& samples)
+{
+    const std::optional<Launch> launch = watch.launch(samples.program);
     if (!launch)
         return false;
-    samples.milliseconds.push_back(launch->millisecondsToMap);
+    samples.toMap.push_back(launch->millisecondsToMap);
+    samples.toPaint.push_back(launch->millisecondsToPaint);
     samples.peakKiB.push_back(static_cast<double>(launch->peakKiB));
     return true;
 }
 
-void report(const Samples& program, const Samples& baseline)
+void report(const std::vector<Samples>& all)
 {
-    const double time = median(program.milliseconds), baseTime = median(baseline.milliseconds);
-    const double memory = median(program.peakKiB), baseMemory = median(baseline.peakKiB);
-    std::printf("medians of %zu interleaved launches each\n", program.milliseconds.size());
-    std::printf("%-40s %12s %14s\n", "", "time to map", "peak memory");
-    std::printf("%-40s %9.1f ms %10.0f KiB\n", program.program, time, memory);
-    std::printf("%-40s %9.1f ms %10.0f KiB\n", baseline.program, baseTime, baseMemory);
-    std::printf("%-40s %12.3f %14.3f   (target %.2f or less)\n", "ratio", time / baseTime, memory / baseMemory,
-                target);
+    std::printf("medians of %zu interleaved launches each\n", all.front().toMap.size());
+    std::printf("%-48s %12s %14s %14s\n", "", "to map", "to paint", "peak memory");
+    for (const Samples& samples : all) {
+        const Medians m = mediansOf(samples);
+        std::printf("%-48s %9.1f ms %11.1f ms %10.0f KiB\n", samples.program, m.toMap, m.toPaint, m.peakKiB);
+    }
+    const Medians program = mediansOf(all.front());
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        const Medians base = mediansOf(all[i]);
+        std::printf("ratio to baseline %zu %-29s %12.3f %14.3f %14.3f\n", i, "", program.toMap / base.toMap,
+                    program.toPaint / base.toPaint, program.peakKiB / base.peakKiB);
+    }
+    std::printf("%-48s %12.2f %14.2f %14.2f   (at most, against baseline 1)\n", "target", targets.map,
+                targets.paint, targets.memory);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4 || std::atoi(argv[1]) < 1) {
-        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM BASELINE\n", argv[0]);
+    if (argc < 4 || std::atoi(argv[1]) < 1) {
+        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM BASELINE [OTHER_BASELINE...]\n", argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -62,21 +87,23 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "cannot open the display\n");
         return 1;
     }
+    std::optional<LaunchWatch> watch = LaunchWatch::on(display);
     const int rounds = std::atoi(argv[1]);
-    Samples program{argv[2], {}, {}};
-    Samples baseline{argv[3], {}, {}};
+    std::vector<Samples> all;
+    for (int i = 2; i < argc; ++i)
+        all.push_back({argv[i], {}, {}, {}});
 
-    // One launch of each first, unmeasured, so that neither pays for cold disk caches.
-    Samples warmUp[] = {{argv[2], {}, {}}, {argv[3], {}, {}}};
-    bool ok = launchInto(display, warmUp[0]) && launchInto(display, warmUp[1]);
-    for (int round = 0; ok && round < rounds; ++round) {
-        Samples& first = round % 2 ? baseline : program;
-        Samples& second = round % 2 ? program : baseline;
-        ok = launchInto(display, first) && launchInto(display, second);
-    }
+    // One launch of each first, unmeasured, so that none pays for cold disk caches.
+    std::vector<Samples> warmUp = all;
+    bool ok = watch.has_value();
+    for (std::size_t i = 0; ok && i < warmUp.size(); ++i)
+        ok = launchInto(*watch, warmUp[i]);
+    for (int round = 0; ok && round < rounds; ++round)
+        for (std::size_t turn = 0; ok && turn < all.size(); ++turn)
+            ok = launchInto(*watch, all[(round + turn) % all.size()]);
     XCloseDisplay(display);
     if (!ok)
         return 1;
-    report(program, baseline);
+    report(all);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -12,6 +13,13 @@ QFont designFont(qreal points, bool bold)
     font.setPointSizeF(points);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
+}
+
+QPixmap builtInBitmap(const QString& resource)
+{
+    QImageReader reader(resource, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 CommandButton::CommandButton(const QString& caption, QWidget* page)
@@ -33,7 +41,14 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
 OptionButton::OptionButton(QWidget* page)
     : QRadioButton(page)
 {
-    setAutoFillBackground(true);
+}
+
+void OptionButton::paintEvent(QPaintEvent* event)
+{
+    // The square is filled here rather than by autoFillBackground: opaque children would cut
+    // holes into the clip of the picture beneath them, which then takes a far slower path to draw.
+    QPainter(this).fillRect(rect(), palette().brush(backgroundRole()));
+    QRadioButton::paintEvent(event);
 }
 
 bool OptionButton::hitButton(const QPoint& pos) const

@@ -10,6 +10,10 @@ namespace forms {
 // The designed faces: "Times New Roman" with a serif fallback that has Cyrillic letters.
 QFont designFont(qreal points, bool bold = false);
 
+// A bitmap built into the program. Read as the BMP it is: left to guess, Qt would first load
+// every image plugin it has and ask each whether it can read it, which costs time at start-up.
+QPixmap builtInBitmap(const QString& resource);
+
 // A command button that Enter presses as well as Space and the mouse, while it has the focus;
 // it is never a page's default button.
 class CommandButton : public QPushButton {
@@ -28,6 +32,7 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A borderless box that draws its picture unscaled from its top-left corner and cuts off

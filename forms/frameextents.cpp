@@ -1,7 +1,7 @@
 #include "forms/frameextents.h"
 
 #include <QGuiApplication>
-#include <QWindow>
+#include <QWidget>
 
 #include <xcb/xcb.h>
 
@@ -66,10 +66,19 @@ std::vector<uint32_t> values(xcb_connection_t* connection, xcb_window_t window, 
     return {data, data + xcb_get_property_value_length(reply.get()) / 4};
 }
 
-xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window)
+// The root window of the screen the toolkit opened, found without a round trip to the server.
+xcb_window_t defaultRoot(xcb_connection_t* connection)
 {
-    const Owned<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
-    return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
+    char* host = nullptr;
+    int display = 0;
+    int screen = 0;
+    if (!xcb_parse_display(nullptr, &host, &display, &screen))
+        return XCB_WINDOW_NONE;
+    std::free(host);
+    xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (; roots.rem > 0 && screen > 0; --screen)
+        xcb_screen_next(&roots);
+    return roots.rem > 0 ? roots.data->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
 // A running window manager names a window of its own that names itself again; one that has gone
@@ -116,18 +125,20 @@ QMargins awaitFrameExtents(xcb_connection_t* connection, xcb_window_t window, co
 
 }  // namespace
 
-QMargins expectedFrameMargins(QWindow& window)
+QMargins expectedFrameMargins(QWidget& window)
 {
     // Other platforms (the offscreen one among them) may offer an X11 interface with no server.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !connection)
         return {};
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_window_t root = rootOf(connection, id);
-    const Atoms atoms = internAtoms(connection);
+    const xcb_window_t root = defaultRoot(connection);
+    static const Atoms atoms = internAtoms(connection);
     if (root == XCB_WINDOW_NONE || !managerAnswersFrameRequests(connection, root, atoms))
         return {};
+    // Only now is the window made, unmapped, so that the window manager can be asked about it;
+    // without a window manager it is made later, when it shows, as the toolkit would.
+    const auto id = static_cast<xcb_window_t>(window.winId());
     requestFrameExtents(connection, root, id, atoms);
     return awaitFrameExtents(connection, id, atoms);
 }

@@ -75,11 +75,9 @@ void Page::centreOnScreen()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The window manager is asked about the frame of the real, still unmapped window, and the
-    // client area is placed inside the centred frame: the window manager keeps a client placed
-    // so where it is, so the page appears centred and never moves.
-    create();
-    const QMargins frame = expectedFrameMargins(*windowHandle());
+    // The client area is placed inside the centred frame: the window manager keeps a client
+    // placed so where it is, so the page appears centred and never moves.
+    const QMargins frame = expectedFrameMargins(*this);
     const QRect area = screen->availableGeometry();
     const QSize framed = size().grownBy(frame);
     const QPoint frameCorner = area.topLeft()

@@ -27,7 +27,7 @@ void QuestionPage::buildControls()
     Picture1 = new forms::PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(layout_.picture.toPixels());
-    Picture1->setPicture(QPixmap(QStringLiteral(":/pictures/%1.bmp").arg(name)));
+    Picture1->setPicture(forms::builtInBitmap(QStringLiteral(":/pictures/%1.bmp").arg(name)));
 
     for (int i = 0; i < quiz::optionCount; ++i) {
         options_[i] = new forms::OptionButton(this);

@@ -163,10 +163,14 @@ void LayoutTest::optionsAreDrawnAboveThePicture()
     QuizRun run;
     pages::QuestionPage& shown = reach(run, page);
     QCOMPARE(namesOf(shown.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)), bottomFirst);
-    // A click on the option's square reaches the option, not the picture under it.
+    // A click on the option's square reaches the option, not the picture under it, and the
+    // square shows in the option's own colour over the picture's grey.
     auto* option = QuizRun::control<QRadioButton>(shown, "Option2");
     QCOMPARE(shown.childAt(option->geometry().center()), option);
-    QVERIFY(option->autoFillBackground());
+    const QImage drawn = shown.grab().toImage();
+    const QColor square = option->palette().color(option->backgroundRole());
+    QCOMPARE(drawn.pixelColor(option->geometry().topLeft()), square);
+    QVERIFY(drawn.pixelColor(option->geometry().topLeft() - QPoint(1, 0)) != square);
 }
 
 void LayoutTest::focusStartsAndMovesInTheDesignedOrder_data()
