@@ -7,12 +7,8 @@ source "$(dirname "$0")/quiz-driver.bash"
 
 start_quiz
 expect_opened 1
-pick 1 2
-press_next 1
-expect_label2 1 "?"
-pick 1 3
-press_next 1
-expect_label2 1 "???"
+miss 1 2 "?"
+miss 1 3 "???"
 # The right pick, then a wrong pick and "Далее" once more.
 kill -STOP "$quiz_pid"
 pick 1 1
@@ -25,9 +21,7 @@ expect_opened 2 1
 answer_right 2
 answer_right 3
 
-pick 4 2
-press_next 4
-expect_label2 4 "?"
+miss 4 2 "?"
 # The right pick, then a burst of wrong picks, clicks and keys on "Далее".
 kill -STOP "$quiz_pid"
 pick 4 1

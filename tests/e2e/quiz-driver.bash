@@ -212,6 +212,13 @@ expect_opened() {
   echo "page $caption opened at $X,$Y, $WIDTH x $HEIGHT"
 }
 
+# Picks a wrong answer with the mouse, presses "Далее" and sees its mark appear.
+miss() {
+  pick "$1" "$2"
+  press_next "$1"
+  expect_label2 "$1" "$3"
+}
+
 # Picks the page's right answer with the mouse, presses "Далее" and sees the next page open.
 answer_right() {
   pick "$1" "${right_option[$1]}"

@@ -7,13 +7,9 @@ source "$(dirname "$0")/quiz-driver.bash"
 start_quiz
 expect_opened 1
 # Page 1 opens with the focus on its picture, so the first press has to be a click.
-pick 1 2
-press_next 1
-expect_label2 1 "?"
+miss 1 2 "?"
 key_on 1 Return   # the button kept the focus: a second miss, with the same mark
-pick 1 3
-press_next 1
-expect_label2 1 "???"
+miss 1 3 "???"
 answer_right 1    # three misses
 
 key_on 2 Return   # the button has the focus, but nothing is picked yet
@@ -21,9 +17,7 @@ pick 2 3
 key_on 2 Tab      # the option group is one tab stop; the next one is the button
 key_on 2 space
 expect_label2 2 "?"
-pick 2 1
-press_next 2
-expect_label2 2 "???"
+miss 2 1 "???"
 pick 2 2
 key_on 2 Tab
 key_on 2 Return
@@ -34,13 +28,9 @@ key_on 3 Tab
 key_on 3 space
 expect_opened 4 3 # none
 
-pick 4 3
-press_next 4
-expect_label2 4 "???"
+miss 4 3 "???"
 key_on 4 space
-pick 4 2
-press_next 4
-expect_label2 4 "?"
+miss 4 2 "?"
 pick 4 1
 key_on 4 Tab
 key_on 4 Return
