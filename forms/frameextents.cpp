@@ -86,7 +86,6 @@ xcb_window_t defaultRoot(xcb_connection_t* connection)
 bool managerAnswersFrameRequests(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms)
 {
     const auto check = values(connection, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW);
-
     if (check.size() != 1 || values(connection, check[0], atoms.supportingWmCheck, XCB_ATOM_WINDOW) != check)
         return false;
     const auto supported = values(connection, root, atoms.supported, XCB_ATOM_ATOM);
