@@ -9,7 +9,8 @@
 namespace quiz {
 
 // Each answered page leaves its miss count as text in its mark label; the score is read back
-// from those texts, in page order. 64 bits hold five saturated 32-bit counts with room to spare.
+// from those texts, in page order. 64 bits hold five saturated 32-bit counts with room to spare;
+// texts that read beyond them make the sum and the score stop at the ends of int64.
 struct ScoreSheet {
     std::array<std::int64_t, questionCount> markValues{};
     std::int64_t markSum = 0;
