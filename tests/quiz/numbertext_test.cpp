@@ -4,7 +4,10 @@
 
 #include <clocale>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 namespace {
 
@@ -43,13 +46,32 @@ INSTANTIATE_TEST_SUITE_P(Numbers, NumberTextCases, testing::Values(
     NumberCase{5 - 5 * std::int64_t{std::numeric_limits<std::int32_t>::max()}, "-10737418230"},
     NumberCase{std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"}));
 
-TEST(NumberText, IgnoresTheUsersLocale)
+// A locale that groups digits, for C and C++ alike, as a user's may; the C locale again after.
+// CTest points LOCPATH at the copy that the build makes.
+class GroupingLocale : public testing::Test {
+protected:
+    static constexpr const char* name = "de_DE.UTF-8";
+
+    void SetUp() override
+    {
+        const char* path = std::getenv("LOCPATH");
+        ASSERT_NE(std::setlocale(LC_ALL, name), nullptr) << name << " not found; LOCPATH=" << (path ? path : "(unset)");
+        std::locale::global(std::locale(name));
+    }
+    void TearDown() override
+    {
+        std::locale::global(std::locale::classic());
+        std::setlocale(LC_ALL, "C");
+    }
+};
+
+TEST_F(GroupingLocale, NumberTextIgnoresIt)
 {
-    // A locale with digit grouping must not put separators into a score.
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "C.UTF-8"))
-        GTEST_SKIP() << "no locale to switch to";
+    std::ostringstream stream;
+    stream << 1234567;
+    ASSERT_EQ(stream.str(), "1.234.567") << "the locale must group digits, or this test proves nothing";
     EXPECT_EQ(NumberText(1234567), " 1234567");
-    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(NumberText(-10737418230), "-10737418230");
 }
 
 struct LeadingCase {
