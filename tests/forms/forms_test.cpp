@@ -4,6 +4,7 @@
 #include "forms/twips.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -191,11 +192,30 @@ private slots:
 
     void noHandlerRunsOnceTheProgramHasEnded()
     {
+        // A quick double click on a button whose handler ends the program: the second click is
+        // already queued when the first one ends it.
         ProbePage& page = probe("PageA");
         page.Show();
-        program->EndProgram();
-        page.button()->click();
-        QVERIFY(!page.clickFinished);
+        int runs = 0;
+        page.onClick = [&] {
+            ++runs;
+            program->EndProgram();
+        };
+        const QPointF centre = page.button()->rect().center();
+        for (int click = 0; click < 2; ++click) {
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+                QCoreApplication::postEvent(page.button(), new QMouseEvent(type, centre, page.button()->mapToGlobal(centre),
+                                                                           Qt::LeftButton, held, Qt::NoModifier));
+            }
+        }
+        bool queueDone = false;
+        QMetaObject::invokeMethod(&page, [&queueDone] { queueDone = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(queueDone);
+        QCOMPARE(runs, 1);
+        // Nor does a handler that reaches the program some other way, whatever became of the pages.
+        program->runHandler([&runs] { ++runs; });
+        QCOMPARE(runs, 1);
     }
 
     void commandButtonIsPressedByItsKeysButNotByEscape_data()
