@@ -38,6 +38,19 @@ QStringList namesOf(const QList<QWidget*>& widgets)
     return names;
 }
 
+// Counts the pixels of a region of the drawn page that differ from the bitmap drawn with its
+// corner at the given point, and finds the first of them.
+int pixelsDiffering(const QImage& drawn, const QImage& bitmap, QPoint corner, const QRegion& region, QPoint& first)
+{
+    int differing = 0;
+    for (const QRect& rect : region)
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (drawn.pixel(x, y) != bitmap.pixel(QPoint(x, y) - corner) && differing++ == 0)
+                    first = {x, y};
+    return differing;
+}
+
 }  // namespace
 
 void LayoutTest::questionPageControlsSitWhereDesigned_data()
@@ -270,4 +283,40 @@ void LayoutTest::questionPicturesAreBuiltIn()
         QVERIFY2(!picture->picture().isNull(), quiz::pageName(row.page).data());
         QVERIFY(picture->focusPolicy() & Qt::TabFocus);
     }
+}
+
+void LayoutTest::eachPageShowsItsOwnPicture_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<QString>("bitmap");
+    QTest::newRow("Form1") << PageId::Form1 << QStringLiteral("Form1.bmp");
+    QTest::newRow("Form2") << PageId::Form2 << QStringLiteral("Form2.bmp");
+    QTest::newRow("Form3") << PageId::Form3 << QStringLiteral("Form3.bmp");
+    QTest::newRow("Form4") << PageId::Form4 << QStringLiteral("Form4.bmp");
+    QTest::newRow("Form5") << PageId::Form5 << QStringLiteral("Form5.bmp");
+}
+
+void LayoutTest::eachPageShowsItsOwnPicture()
+{
+    QFETCH(PageId, page);
+    QFETCH(QString, bitmap);
+    // The committed file, not the built-in copy: the test must see a resource that maps a
+    // page's name to another page's picture.
+    const QImage expected(QStringLiteral(HEATQUIZ_ASSETS_DIR "/pictures/") + bitmap, "BMP");
+    QVERIFY(!expected.isNull());
+    QuizRun run;
+    pages::QuestionPage& shown = reach(run, page);
+    const QImage drawn = shown.grab().toImage();
+    QCOMPARE(drawn.size(), shown.size());
+    // The bitmap hangs from the picture box's corner, which may lie above the page; only what
+    // lies inside the page, the box and the bitmap alike is seen, less the options' squares.
+    const QWidget* picture = QuizRun::control<QWidget>(shown, "Picture1");
+    QRegion seen(shown.rect() & picture->geometry() & QRect(picture->pos(), expected.size()));
+    for (const char* option : {"Option1", "Option2", "Option3"})
+        seen -= QuizRun::control<QWidget>(shown, option)->geometry();
+    QVERIFY(!seen.isEmpty());
+    QPoint first;
+    const int differing = pixelsDiffering(drawn, expected, picture->pos(), seen, first);
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ from %2, the first at %3, %4")
+                                            .arg(differing).arg(bitmap).arg(first.x()).arg(first.y())));
 }

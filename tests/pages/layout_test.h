@@ -21,4 +21,6 @@ private slots:
     void theWholeOptionSquarePicksAndNothingBeyondIt_data();
     void theWholeOptionSquarePicksAndNothingBeyondIt();
     void questionPicturesAreBuiltIn();
+    void eachPageShowsItsOwnPicture_data();
+    void eachPageShowsItsOwnPicture();
 };
