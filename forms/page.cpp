@@ -28,17 +28,14 @@ void Page::Show()
     activateWindow();
 }
 
-void Page::setVisible(bool visible)
+void Page::Hide()
 {
-    const bool hiding = !visible && isVisible();
-    QWidget::setVisible(visible);
+    hide();
     // A hidden page is done with. A hurried user's clicks and keys that were already queued for
     // it must not reach its handler, which would overwrite its mark or open the next page once
     // more; disabled controls drop them, yet still keep their texts and values for the program.
-    if (hiding) {
-        hidden_ = true;
-        setEnabled(false);
-    }
+    hidden_ = true;
+    setEnabled(false);
 }
 
 void Page::ensureLoaded()
