@@ -1,6 +1,5 @@
 #include "forms/page.h"
 
-#include "forms/frameextents.h"
 #include "forms/program.h"
 #include "forms/twips.h"
 
@@ -25,6 +24,7 @@ void Page::Show()
     ensureLoaded();
     centreOnScreen();
     show();
+    program_.frames().shown(*this);
     activateWindow();
 }
 
@@ -74,7 +74,7 @@ void Page::centreOnScreen()
         return;
     // The client area is placed inside the centred frame: the window manager keeps a client
     // placed so where it is, so the page appears centred and never moves.
-    const QMargins frame = expectedFrameMargins(*this);
+    const QMargins frame = program_.frames().expectedAround(*this);
     const QRect area = screen->availableGeometry();
     const QSize framed = size().grownBy(frame);
     const QPoint frameCorner = area.topLeft()
