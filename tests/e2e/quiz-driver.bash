@@ -105,10 +105,12 @@ read_work_area() {
 }
 
 # Fails unless the page's frame, title bar and borders included, is centred on the work area
-# to within a pixel.
+# to within a pixel. With FIRST_PAGE_CENTRED_BY=client, for a window manager that does not tell
+# the frame before the first page maps, that page's client area is centred instead.
 expect_centred() {
   read_geometry "$1"
   read_frame_extents "$1"
+  if [ "$1" = 1 ] && [ "${FIRST_PAGE_CENTRED_BY:-frame}" = client ]; then LEFT=0 RIGHT=0 TOP=0 BOTTOM=0; fi
   read_work_area
   # Twice the distance between the frame's centre and the work area's, so as to stay in integers.
   local off_x=$((2 * (X - LEFT) + LEFT + WIDTH + RIGHT - 2 * AREA_X - AREA_WIDTH))
