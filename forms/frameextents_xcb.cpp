@@ -86,7 +86,7 @@ xcb_window_t defaultRoot(xcb_connection_t* connection)
 
 // A running window manager names a window of its own that names itself again; one that has gone
 // away may leave its properties on the root window, but not that window.
-bool managerAnswersFrameRequests(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms)
+bool managerListsFrameRequests(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms)
 {
     const auto check = values(connection, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW);
     if (check.size() != 1 || values(connection, check[0], atoms.supportingWmCheck, XCB_ATOM_WINDOW) != check)
@@ -157,7 +157,7 @@ QMargins requestedFrameMargins(QWidget& window)
         return {};
     const xcb_window_t root = defaultRoot(connection);
     const Atoms& atoms = ewmhAtoms(connection);
-    if (root == XCB_WINDOW_NONE || !managerAnswersFrameRequests(connection, root, atoms))
+    if (root == XCB_WINDOW_NONE || !managerListsFrameRequests(connection, root, atoms))
         return {};
     // Only now is the window made, unmapped, so that the window manager can be asked about it;
     // without a window manager it is made later, when it shows, as the toolkit would.

@@ -269,3 +269,16 @@ expect_clean_exit() {
   [ -z "$(xdotool search --class heatquiz 2>/dev/null || true)" ] || fail "a window of the quiz is left"
   echo "the quiz ended with status 0 and no window left"
 }
+
+# A window manager that counts the frame requests it hears (the silent stand-in) has heard at
+# most one: the quiz asks once per run, not once per page, so that a manager that never answers
+# keeps no page waiting but the first.
+expect_frame_asked_at_most_once() {
+  local check heard
+  check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+  [ -n "$check" ] || return 0
+  heard=$(xprop -id "$check" -notype _FRAME_REQUESTS_HEARD 2>/dev/null | sed -n 's/.* = //p')
+  [ -n "$heard" ] || return 0
+  ((heard <= 1)) || fail "the window manager heard $heard frame requests"
+  echo "the window manager heard $heard frame request(s)"
+}
