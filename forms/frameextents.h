@@ -2,13 +2,20 @@
 
 #include <QMargins>
 
+#include <optional>
+
 class QWidget;
 
 namespace forms {
 
-// The frame that the window manager will draw around a top-level window that is not shown yet:
-// knowing it beforehand lets a page be placed by its frame, with no jump once it appears. Empty
-// where there is no frame to expect: no window manager, or one that does not say.
-QMargins expectedFrameMargins(QWidget& window);
+// What the window manager says about the frame it draws around a top-level window. Built on X11
+// only; elsewhere, and on X11 without a window manager that says, nothing is known.
+
+// The frame that the window manager will draw around a window that is not shown yet, as it
+// answers when asked beforehand. Empty where nothing is known or the answer does not come in time.
+QMargins requestedFrameMargins(QWidget& window);
+
+// The frame that the window manager has drawn around a window on the screen; none if it does not say.
+std::optional<QMargins> drawnFrameMargins(const QWidget& window);
 
 }  // namespace forms

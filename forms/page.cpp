@@ -1,6 +1,5 @@
 #include "forms/page.h"
 
-#include "forms/frameextents.h"
 #include "forms/program.h"
 #include "forms/twips.h"
 
@@ -25,20 +24,18 @@ void Page::Show()
     ensureLoaded();
     centreOnScreen();
     show();
+    program_.frames().shown(*this);
     activateWindow();
 }
 
-void Page::setVisible(bool visible)
+void Page::Hide()
 {
-    const bool hiding = !visible && isVisible();
-    QWidget::setVisible(visible);
+    hide();
     // A hidden page is done with. A hurried user's clicks and keys that were already queued for
     // it must not reach its handler, which would overwrite its mark or open the next page once
     // more; disabled controls drop them, yet still keep their texts and values for the program.
-    if (hiding) {
-        hidden_ = true;
-        setEnabled(false);
-    }
+    hidden_ = true;
+    setEnabled(false);
 }
 
 void Page::ensureLoaded()
@@ -77,7 +74,7 @@ void Page::centreOnScreen()
         return;
     // The client area is placed inside the centred frame: the window manager keeps a client
     // placed so where it is, so the page appears centred and never moves.
-    const QMargins frame = expectedFrameMargins(*this);
+    const QMargins frame = program_.frames().expectedAround(*this);
     const QRect area = screen->availableGeometry();
     const QSize framed = size().grownBy(frame);
     const QPoint frameCorner = area.topLeft()

@@ -12,8 +12,8 @@ class Program;
 struct TwipSize;
 
 // A page: a top-level window that builds its controls and runs its Load the first time it is
-// shown or one of its controls is reached, never again. Once hidden it is never shown again and
-// takes no more input. Closing any page ends the program, since answered pages are only hidden
+// shown or one of its controls is reached, never again. Once hidden by its Hide it is never shown
+// again and takes no more input. Closing any page ends the program, since answered pages are only hidden
 // and would otherwise keep it running unseen.
 class Page : public QWidget {
     Q_OBJECT
@@ -25,8 +25,10 @@ public:
     // active window. Does nothing to a page that has been hidden.
     void Show();
 
-    // Hiding is for good: the page keeps its controls' values but takes no more input.
-    void setVisible(bool visible) override;
+    // Hides the page for good: it keeps its controls' values but takes no more input, and Show
+    // does nothing to it any more. (Qt's own hide and show, as setWindowFlags does them, do not
+    // retire a page.)
+    void Hide();
 
     bool isLoaded() const { return loaded_; }
 

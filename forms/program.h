@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/pageframes.h"
 #include "forms/pageregistry.h"
 
 #include <QString>
@@ -12,8 +13,9 @@ namespace forms {
 // Shows the run time's message for an error that no handler caught.
 void showRunTimeError(const QString& message);
 
-// The program around the pages: their instances, the way every event handler is run, and
-// the two ways the program ends (its own EndProgram, or a run-time error).
+// The program around the pages: their instances, the frame the window manager draws around them,
+// the way every event handler is run, and the two ways the program ends (its own EndProgram, or a
+// run-time error).
 class Program {
 public:
     using ErrorReporter = std::function<void(const QString& message)>;
@@ -21,6 +23,7 @@ public:
     explicit Program(ErrorReporter reportError = showRunTimeError);
 
     PageRegistry& pages() { return pages_; }
+    PageFrames& frames() { return frames_; }
 
     // Ends the program at once with status 0, whatever pages are loaded.
     void EndProgram();
@@ -37,6 +40,7 @@ private:
 
     ErrorReporter reportError_;
     PageRegistry pages_;
+    PageFrames frames_;
     std::optional<int> exitStatus_;
 };
 

@@ -104,7 +104,7 @@ void QuestionPage::openPage(quiz::PageId page)
 
 void QuestionPage::hideThisPage()
 {
-    pages_.page(layout_.page).setVisible(false);
+    pages_.page(layout_.page).Hide();
 }
 
 }  // namespace pages

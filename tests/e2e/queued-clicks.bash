@@ -38,3 +38,4 @@ answer_right 5
 expect_label2 Результат " 2"
 press_next Результат
 expect_clean_exit
+expect_frame_asked_at_most_once

@@ -105,10 +105,12 @@ read_work_area() {
 }
 
 # Fails unless the page's frame, title bar and borders included, is centred on the work area
-# to within a pixel.
+# to within a pixel. With FIRST_PAGE_CENTRED_BY=client, for a window manager that does not tell
+# the frame before the first page maps, that page's client area is centred instead.
 expect_centred() {
   read_geometry "$1"
   read_frame_extents "$1"
+  if [ "$1" = 1 ] && [ "${FIRST_PAGE_CENTRED_BY:-frame}" = client ]; then LEFT=0 RIGHT=0 TOP=0 BOTTOM=0; fi
   read_work_area
   # Twice the distance between the frame's centre and the work area's, so as to stay in integers.
   local off_x=$((2 * (X - LEFT) + LEFT + WIDTH + RIGHT - 2 * AREA_X - AREA_WIDTH))
@@ -266,4 +268,17 @@ expect_clean_exit() {
   ((status == 0)) || fail "the quiz ended with status $status"
   [ -z "$(xdotool search --class heatquiz 2>/dev/null || true)" ] || fail "a window of the quiz is left"
   echo "the quiz ended with status 0 and no window left"
+}
+
+# A window manager that counts the frame requests it hears (the silent stand-in) has heard at
+# most one: the quiz asks once per run, not once per page, so that a manager that never answers
+# keeps no page waiting but the first.
+expect_frame_asked_at_most_once() {
+  local check heard
+  check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+  [ -n "$check" ] || return 0
+  heard=$(xprop -id "$check" -notype _FRAME_REQUESTS_HEARD 2>/dev/null | sed -n 's/.* = //p')
+  [ -n "$heard" ] || return 0
+  ((heard <= 1)) || fail "the window manager heard $heard frame requests"
+  echo "the window manager heard $heard frame request(s)"
 }

@@ -43,3 +43,4 @@ answer_right 5    # none
 expect_label2 Результат "-3"
 press_next Результат
 expect_clean_exit
+expect_frame_asked_at_most_once

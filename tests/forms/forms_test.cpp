@@ -130,7 +130,7 @@ private slots:
         ProbePage& page = probe("PageA");
         page.Show();
         page.setCaption(QStringLiteral(" 3"));
-        page.setVisible(false);
+        page.Hide();
         QVERIFY(!page.isVisible());
         QCOMPARE(page.caption(), QStringLiteral(" 3"));
         QCOMPARE(page.loads, 1);
@@ -142,7 +142,7 @@ private slots:
         page.Show();
         QVERIFY(QTest::qWaitForWindowActive(&page));
         page.button()->setFocus();
-        page.setVisible(false);
+        page.Hide();
         int clicks = 0;
         page.onClick = [&clicks] { ++clicks; };
         QTest::mouseClick(page.button(), Qt::LeftButton);
@@ -157,11 +157,27 @@ private slots:
         QCOMPARE(page.loads, 1);
     }
 
+    void aToolkitHideAndShowDoesNotRetireThePage()
+    {
+        ProbePage& page = probe("PageA");
+        page.Show();
+        // Changing a shown window's flags hides and shows it again inside Qt.
+        page.setWindowFlags(page.windowFlags() | Qt::WindowStaysOnTopHint);
+        page.show();
+        page.hide();
+        page.Show();
+        QVERIFY(page.isVisible());
+        QVERIFY(page.isEnabled());
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QTest::mouseClick(page.button(), Qt::LeftButton);
+        QVERIFY(page.clickFinished);
+    }
+
     void endProgramHidesEveryPageAndEndsTheEventLoopWithStatusZero()
     {
         probe("PageA").Show();
         probe("PageB").Show();
-        probe("PageA").setVisible(false);
+        probe("PageA").Hide();
         QTimer::singleShot(0, [this] { program->EndProgram(); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(program->exitStatus(), 0);

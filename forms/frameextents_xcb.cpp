@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -19,9 +20,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A window manager that says it answers but stays silent this long is broken; the page then
-// opens placed by its client area rather than not at all.
-constexpr auto patience = 2s;
+// Some window managers list the request as supported and never answer it for a window that is not
+// mapped yet (fluxbox among them). The page waits for the answer with its event loop stopped, so a
+// silent manager costs this much, once per run, before the first page appears; that page then
+// opens placed by its client area.
+constexpr auto patience = 500ms;
 constexpr auto pollInterval = 1ms;
 
 // xcb hands out its replies in malloc'ed memory.
@@ -83,7 +86,7 @@ xcb_window_t defaultRoot(xcb_connection_t* connection)
 
 // A running window manager names a window of its own that names itself again; one that has gone
 // away may leave its properties on the root window, but not that window.
-bool managerAnswersFrameRequests(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms)
+bool managerListsFrameRequests(xcb_connection_t* connection, xcb_window_t root, const Atoms& atoms)
 {
     const auto check = values(connection, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW);
     if (check.size() != 1 || values(connection, check[0], atoms.supportingWmCheck, XCB_ATOM_WINDOW) != check)
@@ -105,41 +108,71 @@ void requestFrameExtents(xcb_connection_t* connection, xcb_window_t root, xcb_wi
     xcb_flush(connection);
 }
 
-// The answer is a property that the window manager sets on the window. Its change notice goes to
-// the toolkit's own event queue, which must not be run from here: the property is read instead.
+// The frame is a property that the window manager sets on the window: left, right, top, bottom.
+std::optional<QMargins> frameExtents(xcb_connection_t* connection, xcb_window_t window, const Atoms& atoms)
+{
+    const auto extents = values(connection, window, atoms.frameExtents, XCB_ATOM_CARDINAL);
+    if (extents.size() != 4)
+        return std::nullopt;
+    const auto side = [&extents](int i) { return static_cast<int>(extents[i]); };
+    return QMargins(side(0), side(2), side(1), side(3));
+}
+
+// The answer's change notice goes to the toolkit's own event queue, which must not be run from
+// here: queued clicks would reach the page that is handing over. The property is read instead.
 QMargins awaitFrameExtents(xcb_connection_t* connection, xcb_window_t window, const Atoms& atoms)
 {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
-        const auto extents = values(connection, window, atoms.frameExtents, XCB_ATOM_CARDINAL);
-        if (extents.size() == 4) {
-            const auto side = [&extents](int i) { return static_cast<int>(extents[i]); };
-            return QMargins(side(0), side(2), side(1), side(3));  // sent as left, right, top, bottom
-        }
+        if (const auto extents = frameExtents(connection, window, atoms))
+            return *extents;
         if (std::chrono::steady_clock::now() >= deadline)
             return {};
         std::this_thread::sleep_for(pollInterval);
     }
 }
 
+// The toolkit's connection to an X server; none on other platforms, the offscreen one among them,
+// which may offer an X11 interface with no server behind it.
+xcb_connection_t* x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+const Atoms& ewmhAtoms(xcb_connection_t* connection)
+{
+    static const Atoms atoms = internAtoms(connection);
+    return atoms;
+}
+
 }  // namespace
 
-QMargins expectedFrameMargins(QWidget& window)
+QMargins requestedFrameMargins(QWidget& window)
 {
-    // Other platforms (the offscreen one among them) may offer an X11 interface with no server.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !connection)
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
         return {};
     const xcb_window_t root = defaultRoot(connection);
-    static const Atoms atoms = internAtoms(connection);
-    if (root == XCB_WINDOW_NONE || !managerAnswersFrameRequests(connection, root, atoms))
+    const Atoms& atoms = ewmhAtoms(connection);
+    if (root == XCB_WINDOW_NONE || !managerListsFrameRequests(connection, root, atoms))
         return {};
     // Only now is the window made, unmapped, so that the window manager can be asked about it;
     // without a window manager it is made later, when it shows, as the toolkit would.
     const auto id = static_cast<xcb_window_t>(window.winId());
     requestFrameExtents(connection, root, id, atoms);
     return awaitFrameExtents(connection, id, atoms);
+}
+
+std::optional<QMargins> drawnFrameMargins(const QWidget& window)
+{
+    xcb_connection_t* connection = x11Connection();
+    const auto id = static_cast<xcb_window_t>(window.internalWinId());
+    if (!connection || id == XCB_WINDOW_NONE)
+        return std::nullopt;
+    return frameExtents(connection, id, ewmhAtoms(connection));
 }
 
 }  // namespace forms
