@@ -1,10 +1,10 @@
 // heatquiz: five questions on the heat that burning fuel gives off, one page at a time.
 // quiz/ holds the rules, forms/ the windows' life, pages/ the six pages themselves.
+#include "forms/controls.h"
 #include "forms/program.h"
 #include "pages/quizpages.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <algorithm>
 
@@ -16,7 +16,8 @@ int main(int argc, char* argv[])
     int programNameOnly = std::min(argc, 1);
     QApplication app(programNameOnly, argv);
     QApplication::setApplicationName(QStringLiteral("heatquiz"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/heatquiz.ico")));
+    QApplication::setWindowIcon(
+        forms::builtInIcon({QStringLiteral(":/icons/heatquiz-32.bmp"), QStringLiteral(":/icons/heatquiz-16.bmp")}));
 
     forms::Program program;
     pages::QuizPages quiz(program);

@@ -2,6 +2,7 @@
 // first page shows, as directly as Qt allows: the same picture, three option buttons, a "Далее"
 // button in the serif face and a bold, empty label, at the same places.
 #include <QApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -14,8 +15,12 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setFixedSize(693, 156);
 
+    // Read as the BMP it is: left to guess the format, Qt would first load every image plugin
+    // and ask each whether it reads the file.
+    QImageReader bitmap(QStringLiteral(":/pictures/Form1.bmp"), "bmp");
+    bitmap.setAutoDetectImageFormat(false);
     auto* picture = new QLabel(&window);
-    picture->setPixmap(QPixmap(QStringLiteral(":/pictures/Form1.bmp")));
+    picture->setPixmap(QPixmap::fromImage(bitmap.read()));
     picture->setGeometry(0, -8, 697, 121);
     for (int i = 0; i < 3; ++i)
         (new QRadioButton(&window))->setGeometry(56, 32 + 28 * i, 17, 17);

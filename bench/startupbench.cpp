@@ -18,7 +18,7 @@ struct Targets {
     double paint;
     double memory;
 };
-constexpr Targets targets{1.03, 1.03, 1.02};
+constexpr Targets targets{1.02, 1.02, 1.02};
 
 struct Samples {
     const char* program;

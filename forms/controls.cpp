@@ -22,6 +22,14 @@ QPixmap builtInBitmap(const QString& resource)
     return QPixmap::fromImage(reader.read());
 }
 
+QIcon builtInIcon(std::initializer_list<QString> bitmapResources)
+{
+    QIcon icon;
+    for (const QString& resource : bitmapResources)
+        icon.addPixmap(builtInBitmap(resource));
+    return icon;
+}
+
 CommandButton::CommandButton(const QString& caption, QWidget* page)
     : QPushButton(caption, page)
 {

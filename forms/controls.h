@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -13,6 +14,11 @@ QFont designFont(qreal points, bool bold = false);
 // A bitmap built into the program. Read as the BMP it is: left to guess, Qt would first load
 // every image plugin it has and ask each whether it can read it, which costs time at start-up.
 QPixmap builtInBitmap(const QString& resource);
+
+// An icon built into the program as one 32-bit bitmap with alpha per size, largest first.
+// Read so, it needs neither the ico image plugin nor the look for icon engines that a file name
+// given to QIcon would start.
+QIcon builtInIcon(std::initializer_list<QString> bitmapResources);
 
 // A command button that Enter presses as well as Space and the mouse, while it has the focus;
 // it is never a page's default button.

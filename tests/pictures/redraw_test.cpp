@@ -20,7 +20,8 @@ namespace {
 
 std::set<fs::path> drawnFiles()
 {
-    std::set<fs::path> files{fs::path("icons") / "heatquiz.ico"};
+    const fs::path icons = "icons";
+    std::set<fs::path> files{icons / "heatquiz.ico", icons / "heatquiz-32.bmp", icons / "heatquiz-16.bmp"};
     for (const ExpectedPage& page : expectedPages())
         files.insert(fs::relative(picturePath(page), assetsFolder()));
     return files;

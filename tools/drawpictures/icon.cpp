@@ -1,5 +1,6 @@
 #include "icon.h"
 
+#include "bitmapfile.h"
 #include "littleendian.h"
 
 #include <array>
@@ -88,6 +89,19 @@ Rgba pixelAt(const std::array<Layer, 4>& stack, int px, int py, double scale)
     return {mean(red), mean(green), mean(blue), static_cast<std::uint8_t>((hits * 255 + samples / 2) / samples)};
 }
 
+// Blue, green, red and alpha bytes, rows from the bottom up.
+void appendPixels(LittleEndianBytes& bytes, const IconImage& image)
+{
+    for (int y = image.size - 1; y >= 0; --y)
+        for (int x = 0; x < image.size; ++x) {
+            const Rgba& p = image.pixels[static_cast<std::size_t>(y * image.size + x)];
+            bytes.u8(p.blue);
+            bytes.u8(p.green);
+            bytes.u8(p.red);
+            bytes.u8(p.alpha);
+        }
+}
+
 void appendBitmap(LittleEndianBytes& bytes, const IconImage& image)
 {
     const auto size = static_cast<std::uint32_t>(image.size);
@@ -100,14 +114,7 @@ void appendBitmap(LittleEndianBytes& bytes, const IconImage& image)
     bytes.u32(0);
     bytes.u32(size * size * 4 + maskRowBytes * size);
     bytes.zeros(16);
-    for (int y = image.size - 1; y >= 0; --y)
-        for (int x = 0; x < image.size; ++x) {
-            const Rgba& p = image.pixels[static_cast<std::size_t>(y * image.size + x)];
-            bytes.u8(p.blue);
-            bytes.u8(p.green);
-            bytes.u8(p.red);
-            bytes.u8(p.alpha);
-        }
+    appendPixels(bytes, image);
     for (int y = image.size - 1; y >= 0; --y) {
         std::vector<std::uint8_t> row(maskRowBytes, 0);
         for (int x = 0; x < image.size; ++x)
@@ -157,6 +164,28 @@ void writeIcon(const std::filesystem::path& file, const std::vector<IconImage>& 
     }
     for (const LittleEndianBytes& bitmap : bitmaps)
         bytes.append(bitmap);
+    bytes.writeTo(file);
+}
+
+void writeIconBitmap(const std::filesystem::path& file, const IconImage& image)
+{
+    constexpr std::uint32_t fifthInfoHeaderBytes = 124;  // the version with an alpha mask
+    constexpr std::uint32_t bitFields = 3;
+    constexpr std::uint32_t sRgb = 0x73524742;  // 'sRGB'
+    constexpr std::uint32_t perceptualIntent = 4;
+    const auto size = static_cast<std::uint32_t>(image.size);
+
+    LittleEndianBytes bytes;
+    appendBitmapHeaders(bytes, {fifthInfoHeaderBytes, size, size, 32, bitFields, size * size * 4});
+    bytes.u32(0x00ff0000);  // red, green, blue and alpha masks
+    bytes.u32(0x0000ff00);
+    bytes.u32(0x000000ff);
+    bytes.u32(0xff000000);
+    bytes.u32(sRgb);
+    bytes.zeros(36 + 12);  // end points and gammas, unused with sRGB
+    bytes.u32(perceptualIntent);
+    bytes.zeros(12);  // no profile
+    appendPixels(bytes, image);
     bytes.writeTo(file);
 }
 

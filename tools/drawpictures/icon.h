@@ -24,4 +24,8 @@ IconImage drawIcon(int size);
 // and the one-bit mask that older readers look at.
 void writeIcon(const std::filesystem::path& file, const std::vector<IconImage>& images);
 
+// Writes one image as a 32-bit bitmap with an alpha mask, which Qt reads without any plugin:
+// the program's window icon is built from these, the .ico is for the Windows executable.
+void writeIconBitmap(const std::filesystem::path& file, const IconImage& image);
+
 }  // namespace drawpictures

@@ -1,6 +1,7 @@
 // Draws the question pictures and the application icon into an assets folder:
 //   drawpictures ASSETS_DIR
-// writes ASSETS_DIR/pictures/Form1.bmp .. Form5.bmp and ASSETS_DIR/icons/heatquiz.ico.
+// writes ASSETS_DIR/pictures/Form1.bmp .. Form5.bmp, ASSETS_DIR/icons/heatquiz.ico and the same
+// icon as ASSETS_DIR/icons/heatquiz-32.bmp and heatquiz-16.bmp.
 
 #include "bitmapfile.h"
 #include "fontface.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace drawpictures;
@@ -44,7 +46,10 @@ int main(int argc, char* argv[])
         fs::create_directories(assets / "pictures");
         fs::create_directories(assets / "icons");
         drawPictures(assets / "pictures");
-        writeIcon(assets / "icons" / "heatquiz.ico", {drawIcon(32), drawIcon(16)});
+        const std::vector<IconImage> icon{drawIcon(32), drawIcon(16)};
+        writeIcon(assets / "icons" / "heatquiz.ico", icon);
+        for (const IconImage& image : icon)
+            writeIconBitmap(assets / "icons" / ("heatquiz-" + std::to_string(image.size) + ".bmp"), image);
     } catch (const std::exception& error) {
         std::cerr << "drawpictures: " << error.what() << '\n';
         return 1;
