@@ -32,15 +32,34 @@ fail() {
   exit 1
 }
 
-# Polls a command until it succeeds; a wait never goes unbounded.
+# Microseconds since the epoch.
+now_us() { echo $((${EPOCHREALTIME/./})); }
+
+# The slowest wait so far, to show how close a busy machine brings the waits to their limit.
+slowest_wait_us=0
+slowest_wait=
+report_slowest_wait() {
+  [ -z "$slowest_wait" ] || printf 'slowest wait: %d ms, for %s\n' $((slowest_wait_us / 1000)) "$slowest_wait"
+}
+
+# Polls a command until it succeeds; a wait never goes unbounded. A wait of more than a second
+# is reported.
 wait_until() {
   local what=$1
   shift
+  local start
+  start=$(now_us)
   local deadline=$((SECONDS + wait_seconds))
   until "$@"; do
     ((SECONDS < deadline)) || fail "timed out after ${wait_seconds}s waiting for $what"
     sleep 0.05
   done
+  local took=$(($(now_us) - start))
+  ((took <= 1000000)) || echo "waited $((took / 1000)) ms for $what"
+  if ((took > slowest_wait_us)); then
+    slowest_wait_us=$took
+    slowest_wait=$what
+  fi
 }
 
 pixels() { echo $(((2 * $1 + 15) / 30)); }
@@ -249,6 +268,7 @@ stop_quiz() {
   windows=()
 }
 clean_up() {
+  report_slowest_wait
   stop_quiz
   rm -rf "$scratch"
 }
