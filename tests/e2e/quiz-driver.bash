@@ -1,13 +1,15 @@
 # Drives the real heatquiz binary through the X server only, as a user would: pages are found by
 # their captions, controls are clicked at their designed places, keys go to the focused window,
 # and marks and scores are read off the screen. Sourced by the scenarios, which run under
-# scripts/with-xvfb, with or without a window manager, with HEATQUIZ set to the binary and
-# RENDER_LABEL to the tool that draws a label's expected look.
+# scripts/with-xvfb, with or without a window manager, with HEATQUIZ set to the binary,
+# RENDER_LABEL to the tool that draws a label's expected look and SHOWS_IMAGE to the tool that
+# compares it with the screen.
 set -euo pipefail
 export LC_ALL=C.UTF-8   # the result page's caption is Cyrillic
 
 : "${HEATQUIZ:?the heatquiz binary}"
 : "${RENDER_LABEL:?the label drawing tool}"
+: "${SHOWS_IMAGE:?the screen comparing tool}"
 wait_seconds=15
 scratch=$(mktemp -d)
 
@@ -26,6 +28,7 @@ declare -A right_option=([1]=1 [2]=2 [3]=1 [4]=1 [5]=3)
 option_size=255
 command_size="1215 495"
 label2_points=20.25
+marks=("" "?" "???")
 
 fail() {
   echo "FAIL: $*" >&2
@@ -159,38 +162,46 @@ key_on() {
   xdotool key "$2"
 }
 
-# The page's Label2 as the screen shows it, into a PNG file.
-grab_label2() {
+declare -A label2_looks=()
+# Where the look of a text in the page's Label2 was drawn, or nothing if it was not.
+label2_look() {
   local rect
   read -ra rect <<<"${label2_rect[$1]}"
-  import -window "$(window_of "$1")" \
-    -crop "$(pixels "${rect[2]}")x$(pixels "${rect[3]}")+$(pixels "${rect[0]}")+$(pixels "${rect[1]}")" \
-    +repage "$2"
+  echo "${label2_looks[${rect[2]}x${rect[3]} $2]:-}"
 }
 
-# The look of a text in the page's Label2, drawn apart in the same font, size and colour; drawn
-# once for each text and label size.
-expected_label2() {
-  local rect file
-  read -ra rect <<<"${label2_rect[$1]}"
-  file="$scratch/expected-$(printf %s "$2" | od -An -tx1 | tr -d ' \n')-${rect[2]}.png"
-  [ -f "$file" ] || QT_QPA_PLATFORM=xcb "$RENDER_LABEL" "$2" "$label2_points" bold \
-    "$(pixels "${rect[2]}")" "$(pixels "${rect[3]}")" "$file"
-  echo "$file"
+# Draws, before the quiz starts, how each question page's Label2 looks with each mark, and how
+# the given further pages' Label2 look with the given texts (CAPTION TEXT...): the same font, size
+# and colour, drawn apart. All in one go, since the drawing tool is a Qt program, slow to start,
+# and a wait for the screen must not pay for it.
+draw_label2_looks() {
+  local looks=() caption text
+  for caption in "${!option_places[@]}"; do
+    for text in "${marks[@]}"; do looks+=("$caption" "$text"); done
+  done
+  looks+=("$@")
+  local drawings=() rect key i
+  for ((i = 0; i < ${#looks[@]}; i += 2)); do
+    read -ra rect <<<"${label2_rect[${looks[i]}]}"
+    key="${rect[2]}x${rect[3]} ${looks[i + 1]}"
+    [ -z "${label2_looks[$key]:-}" ] || continue
+    label2_looks[$key]="$scratch/label2-${#label2_looks[@]}.ppm"
+    drawings+=("$(pixels "${rect[2]}")" "$(pixels "${rect[3]}")" "${looks[i + 1]}" "${label2_looks[$key]}")
+  done
+  QT_QPA_PLATFORM=xcb "$RENDER_LABEL" "$label2_points" bold "${drawings[@]}" || fail "the label looks were not drawn"
 }
 
-# The page's Label2 shows exactly the given text, pixel for pixel: a wrong, clipped or half
-# painted text differs.
-label2_reads() {
-  local expected
-  expected=$(expected_label2 "$1" "$2")
-  grab_label2 "$1" "$scratch/shown.png"
-  compare -metric AE "$expected" "$scratch/shown.png" null: 2>/dev/null
-}
-
-# Waits until the page's Label2 reads the text, which a press may take a moment to write.
+# Waits until the page's Label2 shows exactly the given text, pixel for pixel, which a press may
+# take a moment to write: a wrong, clipped or half painted text differs.
 expect_label2() {
-  wait_until "Label2 of page $1 to read '$2'" label2_reads "$1" "$2"
+  local look window rect
+  look=$(label2_look "$1" "$2")
+  [ -n "$look" ] || fail "how page $1's Label2 looks with '$2' was not drawn before the run"
+  window=$(window_of "$1")
+  [ -n "$window" ] || fail "page $1 has no window"
+  read -ra rect <<<"${label2_rect[$1]}"
+  wait_until "Label2 of page $1 to read '$2'" \
+    "$SHOWS_IMAGE" "$window" "$(pixels "${rect[0]}")" "$(pixels "${rect[1]}")" "$look"
   echo "page $1 reads '$2'"
 }
 
@@ -253,9 +264,11 @@ page_index() {
 }
 
 quiz_pid=
-# Starts the quiz; any arguments are passed to it.
+# Starts the quiz; any arguments are passed to it. The marks' looks are drawn first, unless the
+# scenario has drawn them already along with the other texts it reads.
 # shellcheck disable=SC2120 # most scenarios pass none
 start_quiz() {
+  ((${#label2_looks[@]})) || draw_label2_looks
   QT_QPA_PLATFORM=xcb "$HEATQUIZ" "$@" &
   quiz_pid=$!
 }
