@@ -35,9 +35,6 @@ fail() {
   exit 1
 }
 
-# Microseconds since the epoch.
-now_us() { echo $((${EPOCHREALTIME/./})); }
-
 # The slowest wait so far, to show how close a busy machine brings the waits to their limit.
 slowest_wait_us=0
 slowest_wait=
@@ -50,14 +47,13 @@ report_slowest_wait() {
 wait_until() {
   local what=$1
   shift
-  local start
-  start=$(now_us)
+  local start=${EPOCHREALTIME/./}
   local deadline=$((SECONDS + wait_seconds))
   until "$@"; do
     ((SECONDS < deadline)) || fail "timed out after ${wait_seconds}s waiting for $what"
     sleep 0.05
   done
-  local took=$(($(now_us) - start))
+  local took=$((${EPOCHREALTIME/./} - start))
   ((took <= 1000000)) || echo "waited $((took / 1000)) ms for $what"
   if ((took > slowest_wait_us)); then
     slowest_wait_us=$took
@@ -65,39 +61,57 @@ wait_until() {
   fi
 }
 
-pixels() { echo $(((2 * $1 + 15) / 30)); }
+# The helpers below are polled, many times a second while the machine may be busy, so they set
+# variables rather than print and start no process beyond the one X client they need.
 
-declare -A windows=()
-# Prints the page's window, or nothing while it has none. A page keeps its one window for the
-# whole run, so once seen (by is_viewable) it is not looked for again.
-window_of() {
-  if [ -n "${windows[$1]:-}" ]; then
-    echo "${windows[$1]}"
-  else
-    xdotool search --limit 1 --name "^$1\$" 2>/dev/null || true
-  fi
+# Sets PIXELS to the given lengths in twips, in pixels.
+to_pixels() {
+  PIXELS=()
+  local twips
+  for twips; do PIXELS+=($(((2 * twips + 15) / 30))); done
 }
 
-map_state() {
-  local info
-  info=$(xwininfo -id "$1")
-  [[ $info =~ Map\ State:\ ([A-Za-z]+) ]] && echo "${BASH_REMATCH[1]}"
+declare -A windows=()
+# Sets WINDOW to the page's window, or to nothing while it has none. A page keeps its one window
+# for the whole run, so once seen (by is_viewable) it is not looked for again.
+find_window() {
+  WINDOW=${windows[$1]:-}
+  [ -n "$WINDOW" ] || WINDOW=$(xdotool search --limit 1 --name "^$1\$" 2>/dev/null || true)
+}
+
+# Prints the page's window, or nothing while it has none.
+window_of() {
+  find_window "$1"
+  echo "$WINDOW"
+}
+
+# The window's map state (IsViewable, IsUnMapped...) is the given one.
+in_map_state() {
+  [[ $(xwininfo -id "$1") =~ Map\ State:\ ([A-Za-z]+) ]] && [ "${BASH_REMATCH[1]}" = "$2" ]
 }
 
 is_viewable() {
-  windows[$1]=$(window_of "$1")
-  [ -n "${windows[$1]}" ] && [ "$(map_state "${windows[$1]}")" = IsViewable ]
+  find_window "$1"
+  windows[$1]=$WINDOW
+  [ -n "$WINDOW" ] && in_map_state "$WINDOW" IsViewable
 }
 
-is_unmapped() { [ "$(map_state "$(window_of "$1")")" = IsUnMapped ]; }
+is_unmapped() {
+  find_window "$1"
+  in_map_state "$WINDOW" IsUnMapped
+}
 
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(window_of "$1")" ]; }
+has_focus() {
+  find_window "$1"
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WINDOW" ]
+}
 
 # Sets X, Y, WIDTH and HEIGHT to the page's client area on the screen, in pixels. (xdotool's own
 # geometry adds the frame's offset once too often under a window manager.)
 read_geometry() {
   local info
-  info=$(xwininfo -id "$(window_of "$1")")
+  find_window "$1"
+  info=$(xwininfo -id "$WINDOW")
   [[ $info =~ Absolute\ upper-left\ X:\ +(-?[0-9]+).*Absolute\ upper-left\ Y:\ +(-?[0-9]+).*Width:\ ([0-9]+).*Height:\ ([0-9]+) ]] ||
     fail "page $1 has no geometry"
   X=${BASH_REMATCH[1]} Y=${BASH_REMATCH[2]} WIDTH=${BASH_REMATCH[3]} HEIGHT=${BASH_REMATCH[4]}
@@ -106,7 +120,8 @@ read_geometry() {
 # Sets LEFT, RIGHT, TOP and BOTTOM to the window manager's frame around the page: none without one.
 read_frame_extents() {
   local extents
-  extents=$(xprop -id "$(window_of "$1")" -notype _NET_FRAME_EXTENTS)
+  find_window "$1"
+  extents=$(xprop -id "$WINDOW" -notype _NET_FRAME_EXTENTS)
   LEFT=0 RIGHT=0 TOP=0 BOTTOM=0
   if [[ $extents =~ =\ ([0-9]+),\ ([0-9]+),\ ([0-9]+),\ ([0-9]+) ]]; then
     LEFT=${BASH_REMATCH[1]} RIGHT=${BASH_REMATCH[2]} TOP=${BASH_REMATCH[3]} BOTTOM=${BASH_REMATCH[4]}
@@ -143,8 +158,8 @@ expect_centred() {
 click_rect() {
   local caption=$1 left=$2 top=$3 width=$4 height=$5
   read_geometry "$caption"
-  xdotool mousemove $((X + $(pixels "$left") + $(pixels "$width") / 2)) \
-    $((Y + $(pixels "$top") + $(pixels "$height") / 2)) click --delay 0 1
+  to_pixels "$left" "$top" "$width" "$height"
+  xdotool mousemove $((X + PIXELS[0] + PIXELS[2] / 2)) $((Y + PIXELS[1] + PIXELS[3] / 2)) click --delay 0 1
 }
 
 pick() {
@@ -174,6 +189,7 @@ label2_look() {
 # the given further pages' Label2 look with the given texts (CAPTION TEXT...): the same font, size
 # and colour, drawn apart. All in one go, since the drawing tool is a Qt program, slow to start,
 # and a wait for the screen must not pay for it.
+# shellcheck disable=SC2120 # the scenarios that read more than the marks pass their texts
 draw_label2_looks() {
   local looks=() caption text
   for caption in "${!option_places[@]}"; do
@@ -186,7 +202,8 @@ draw_label2_looks() {
     key="${rect[2]}x${rect[3]} ${looks[i + 1]}"
     [ -z "${label2_looks[$key]:-}" ] || continue
     label2_looks[$key]="$scratch/label2-${#label2_looks[@]}.ppm"
-    drawings+=("$(pixels "${rect[2]}")" "$(pixels "${rect[3]}")" "${looks[i + 1]}" "${label2_looks[$key]}")
+    to_pixels "${rect[2]}" "${rect[3]}"
+    drawings+=("${PIXELS[@]}" "${looks[i + 1]}" "${label2_looks[$key]}")
   done
   QT_QPA_PLATFORM=xcb "$RENDER_LABEL" "$label2_points" bold "${drawings[@]}" || fail "the label looks were not drawn"
 }
@@ -194,14 +211,14 @@ draw_label2_looks() {
 # Waits until the page's Label2 shows exactly the given text, pixel for pixel, which a press may
 # take a moment to write: a wrong, clipped or half painted text differs.
 expect_label2() {
-  local look window rect
+  local look rect
   look=$(label2_look "$1" "$2")
   [ -n "$look" ] || fail "how page $1's Label2 looks with '$2' was not drawn before the run"
-  window=$(window_of "$1")
-  [ -n "$window" ] || fail "page $1 has no window"
+  find_window "$1"
+  [ -n "$WINDOW" ] || fail "page $1 has no window"
   read -ra rect <<<"${label2_rect[$1]}"
-  wait_until "Label2 of page $1 to read '$2'" \
-    "$SHOWS_IMAGE" "$window" "$(pixels "${rect[0]}")" "$(pixels "${rect[1]}")" "$look"
+  to_pixels "${rect[0]}" "${rect[1]}"
+  wait_until "Label2 of page $1 to read '$2'" "$SHOWS_IMAGE" "$WINDOW" "${PIXELS[@]}" "$look"
   echo "page $1 reads '$2'"
 }
 
@@ -222,10 +239,10 @@ expect_opened() {
   [ -z "$previous" ] || wait_until "page $previous to be unmapped" is_unmapped "$previous"
   [ "$(viewable_pages)" = "$caption" ] || fail "pages on screen: $(viewable_pages | tr '\n' ' ')"
 
-  local size
-  read -ra size <<<"${client[$caption]}"
+  # shellcheck disable=SC2086 # a pair of numbers
+  to_pixels ${client[$caption]}
   read_geometry "$caption"
-  [ "$WIDTH x $HEIGHT" = "$(pixels "${size[0]}") x $(pixels "${size[1]}")" ] ||
+  [ "$WIDTH x $HEIGHT" = "${PIXELS[0]} x ${PIXELS[1]}" ] ||
     fail "page $caption is $WIDTH x $HEIGHT pixels"
   wait_until "page $caption to have the focus" has_focus "$caption"
   # Until a page has painted itself, the screen may still show what lay there before, so a mark
@@ -237,7 +254,8 @@ expect_opened() {
 
   local later
   for later in "${captions[@]:$(page_index "$caption") + 1}"; do
-    [ -z "$(window_of "$later")" ] || fail "page $later has a window before its turn"
+    find_window "$later"
+    [ -z "$WINDOW" ] || fail "page $later has a window before its turn"
   done
   echo "page $caption opened at $X,$Y, $WIDTH x $HEIGHT"
 }
@@ -268,6 +286,7 @@ quiz_pid=
 # scenario has drawn them already along with the other texts it reads.
 # shellcheck disable=SC2120 # most scenarios pass none
 start_quiz() {
+  # shellcheck disable=SC2119 # the marks alone
   ((${#label2_looks[@]})) || draw_label2_looks
   QT_QPA_PLATFORM=xcb "$HEATQUIZ" "$@" &
   quiz_pid=$!
