@@ -2,14 +2,15 @@
 # their captions, controls are clicked at their designed places, keys go to the focused window,
 # and marks and scores are read off the screen. Sourced by the scenarios, which run under
 # scripts/with-xvfb, with or without a window manager, with HEATQUIZ set to the binary,
-# RENDER_LABEL to the tool that draws a label's expected look and SHOWS_IMAGE to the tool that
-# compares it with the screen.
+# RENDER_LABEL to the tool that draws a label's expected look, SHOWS_IMAGE to the tool that
+# compares it with the screen and PAGE_WINDOWS to the tool that finds the pages' windows.
 set -euo pipefail
 export LC_ALL=C.UTF-8   # the result page's caption is Cyrillic
 
 : "${HEATQUIZ:?the heatquiz binary}"
 : "${RENDER_LABEL:?the label drawing tool}"
 : "${SHOWS_IMAGE:?the screen comparing tool}"
+: "${PAGE_WINDOWS:?the window finding tool}"
 wait_seconds=15
 scratch=$(mktemp -d)
 
@@ -76,7 +77,8 @@ declare -A windows=()
 # for the whole run, so once seen (by is_viewable) it is not looked for again.
 find_window() {
   WINDOW=${windows[$1]:-}
-  [ -n "$WINDOW" ] || WINDOW=$(xdotool search --limit 1 --name "^$1\$" 2>/dev/null || true)
+  [ -n "$WINDOW" ] && return
+  read -r _ WINDOW _ <<<"$("$PAGE_WINDOWS" "$1")"
 }
 
 # Prints the page's window, or nothing while it has none.
@@ -223,10 +225,10 @@ expect_label2() {
 }
 
 viewable_pages() {
-  local caption
-  for caption in "${captions[@]}"; do
-    if is_viewable "$caption"; then echo "$caption"; fi
-  done
+  local caption state
+  while read -r caption _ state; do
+    [ "$state" != IsViewable ] || echo "$caption"
+  done <<<"$("$PAGE_WINDOWS" "${captions[@]}")"
 }
 
 # The page is on screen at its designed client size, centred by its frame from the moment it
@@ -253,10 +255,8 @@ expect_opened() {
   expect_centred "$caption"
 
   local later
-  for later in "${captions[@]:$(page_index "$caption") + 1}"; do
-    find_window "$later"
-    [ -z "$WINDOW" ] || fail "page $later has a window before its turn"
-  done
+  later=$("$PAGE_WINDOWS" "${captions[@]:$(page_index "$caption") + 1}")
+  [ -z "$later" ] || fail "pages with a window before their turn: ${later//$'\n'/, }"
   echo "page $caption opened at $X,$Y, $WIDTH x $HEIGHT"
 }
 
