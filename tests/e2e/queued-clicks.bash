@@ -5,6 +5,7 @@
 # shellcheck source=tests/e2e/quiz-driver.bash
 source "$(dirname "$0")/quiz-driver.bash"
 
+draw_label2_looks Результат " 2"
 start_quiz
 expect_opened 1
 miss 1 2 "?"

@@ -1,13 +1,16 @@
 # Drives the real heatquiz binary through the X server only, as a user would: pages are found by
 # their captions, controls are clicked at their designed places, keys go to the focused window,
 # and marks and scores are read off the screen. Sourced by the scenarios, which run under
-# scripts/with-xvfb, with or without a window manager, with HEATQUIZ set to the binary and
-# RENDER_LABEL to the tool that draws a label's expected look.
+# scripts/with-xvfb, with or without a window manager, with HEATQUIZ set to the binary,
+# RENDER_LABEL to the tool that draws a label's expected look, SHOWS_IMAGE to the tool that
+# compares it with the screen and PAGE_WINDOWS to the tool that finds the pages' windows.
 set -euo pipefail
 export LC_ALL=C.UTF-8   # the result page's caption is Cyrillic
 
 : "${HEATQUIZ:?the heatquiz binary}"
 : "${RENDER_LABEL:?the label drawing tool}"
+: "${SHOWS_IMAGE:?the screen comparing tool}"
+: "${PAGE_WINDOWS:?the window finding tool}"
 wait_seconds=15
 scratch=$(mktemp -d)
 
@@ -26,56 +29,91 @@ declare -A right_option=([1]=1 [2]=2 [3]=1 [4]=1 [5]=3)
 option_size=255
 command_size="1215 495"
 label2_points=20.25
+marks=("" "?" "???")
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-# Polls a command until it succeeds; a wait never goes unbounded.
+# The slowest wait so far, to show how close a busy machine brings the waits to their limit.
+slowest_wait_us=0
+slowest_wait=
+report_slowest_wait() {
+  [ -z "$slowest_wait" ] || printf 'slowest wait: %d ms, for %s\n' $((slowest_wait_us / 1000)) "$slowest_wait"
+}
+
+# Polls a command until it succeeds; a wait never goes unbounded. A wait of more than a second
+# is reported.
 wait_until() {
   local what=$1
   shift
+  local start=${EPOCHREALTIME/./}
   local deadline=$((SECONDS + wait_seconds))
   until "$@"; do
     ((SECONDS < deadline)) || fail "timed out after ${wait_seconds}s waiting for $what"
     sleep 0.05
   done
-}
-
-pixels() { echo $(((2 * $1 + 15) / 30)); }
-
-declare -A windows=()
-# Prints the page's window, or nothing while it has none. A page keeps its one window for the
-# whole run, so once seen (by is_viewable) it is not looked for again.
-window_of() {
-  if [ -n "${windows[$1]:-}" ]; then
-    echo "${windows[$1]}"
-  else
-    xdotool search --limit 1 --name "^$1\$" 2>/dev/null || true
+  local took=$((${EPOCHREALTIME/./} - start))
+  ((took <= 1000000)) || echo "waited $((took / 1000)) ms for $what"
+  if ((took > slowest_wait_us)); then
+    slowest_wait_us=$took
+    slowest_wait=$what
   fi
 }
 
-map_state() {
-  local info
-  info=$(xwininfo -id "$1")
-  [[ $info =~ Map\ State:\ ([A-Za-z]+) ]] && echo "${BASH_REMATCH[1]}"
+# The helpers below are polled, many times a second while the machine may be busy, so they set
+# variables rather than print and start no process beyond the one X client they need.
+
+# Sets PIXELS to the given lengths in twips, in pixels.
+to_pixels() {
+  PIXELS=()
+  local twips
+  for twips; do PIXELS+=($(((2 * twips + 15) / 30))); done
+}
+
+declare -A windows=()
+# Sets WINDOW to the page's window, or to nothing while it has none. A page keeps its one window
+# for the whole run, so once seen (by is_viewable) it is not looked for again.
+find_window() {
+  WINDOW=${windows[$1]:-}
+  [ -n "$WINDOW" ] && return
+  read -r _ WINDOW _ <<<"$("$PAGE_WINDOWS" "$1")"
+}
+
+# Prints the page's window, or nothing while it has none.
+window_of() {
+  find_window "$1"
+  echo "$WINDOW"
+}
+
+# The window's map state (IsViewable, IsUnMapped...) is the given one.
+in_map_state() {
+  [[ $(xwininfo -id "$1") =~ Map\ State:\ ([A-Za-z]+) ]] && [ "${BASH_REMATCH[1]}" = "$2" ]
 }
 
 is_viewable() {
-  windows[$1]=$(window_of "$1")
-  [ -n "${windows[$1]}" ] && [ "$(map_state "${windows[$1]}")" = IsViewable ]
+  find_window "$1"
+  windows[$1]=$WINDOW
+  [ -n "$WINDOW" ] && in_map_state "$WINDOW" IsViewable
 }
 
-is_unmapped() { [ "$(map_state "$(window_of "$1")")" = IsUnMapped ]; }
+is_unmapped() {
+  find_window "$1"
+  in_map_state "$WINDOW" IsUnMapped
+}
 
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(window_of "$1")" ]; }
+has_focus() {
+  find_window "$1"
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WINDOW" ]
+}
 
 # Sets X, Y, WIDTH and HEIGHT to the page's client area on the screen, in pixels. (xdotool's own
 # geometry adds the frame's offset once too often under a window manager.)
 read_geometry() {
   local info
-  info=$(xwininfo -id "$(window_of "$1")")
+  find_window "$1"
+  info=$(xwininfo -id "$WINDOW")
   [[ $info =~ Absolute\ upper-left\ X:\ +(-?[0-9]+).*Absolute\ upper-left\ Y:\ +(-?[0-9]+).*Width:\ ([0-9]+).*Height:\ ([0-9]+) ]] ||
     fail "page $1 has no geometry"
   X=${BASH_REMATCH[1]} Y=${BASH_REMATCH[2]} WIDTH=${BASH_REMATCH[3]} HEIGHT=${BASH_REMATCH[4]}
@@ -84,7 +122,8 @@ read_geometry() {
 # Sets LEFT, RIGHT, TOP and BOTTOM to the window manager's frame around the page: none without one.
 read_frame_extents() {
   local extents
-  extents=$(xprop -id "$(window_of "$1")" -notype _NET_FRAME_EXTENTS)
+  find_window "$1"
+  extents=$(xprop -id "$WINDOW" -notype _NET_FRAME_EXTENTS)
   LEFT=0 RIGHT=0 TOP=0 BOTTOM=0
   if [[ $extents =~ =\ ([0-9]+),\ ([0-9]+),\ ([0-9]+),\ ([0-9]+) ]]; then
     LEFT=${BASH_REMATCH[1]} RIGHT=${BASH_REMATCH[2]} TOP=${BASH_REMATCH[3]} BOTTOM=${BASH_REMATCH[4]}
@@ -123,8 +162,8 @@ expect_centred() {
 click_rect() {
   local caption=$1 left=$2 top=$3 width=$4 height=$5
   read_geometry "$caption"
-  xdotool mousemove $((X + $(pixels "$left") + $(pixels "$width") / 2)) \
-    $((Y + $(pixels "$top") + $(pixels "$height") / 2)) click --delay 0 1
+  to_pixels "$left" "$top" "$width" "$height"
+  xdotool mousemove $((X + PIXELS[0] + PIXELS[2] / 2)) $((Y + PIXELS[1] + PIXELS[3] / 2)) click --delay 0 1
 }
 
 pick() {
@@ -142,46 +181,56 @@ key_on() {
   xdotool key "$2"
 }
 
-# The page's Label2 as the screen shows it, into a PNG file.
-grab_label2() {
+declare -A label2_looks=()
+# Where the look of a text in the page's Label2 was drawn, or nothing if it was not.
+label2_look() {
   local rect
   read -ra rect <<<"${label2_rect[$1]}"
-  import -window "$(window_of "$1")" \
-    -crop "$(pixels "${rect[2]}")x$(pixels "${rect[3]}")+$(pixels "${rect[0]}")+$(pixels "${rect[1]}")" \
-    +repage "$2"
+  echo "${label2_looks[${rect[2]}x${rect[3]} $2]:-}"
 }
 
-# The look of a text in the page's Label2, drawn apart in the same font, size and colour; drawn
-# once for each text and label size.
-expected_label2() {
-  local rect file
-  read -ra rect <<<"${label2_rect[$1]}"
-  file="$scratch/expected-$(printf %s "$2" | od -An -tx1 | tr -d ' \n')-${rect[2]}.png"
-  [ -f "$file" ] || QT_QPA_PLATFORM=xcb "$RENDER_LABEL" "$2" "$label2_points" bold \
-    "$(pixels "${rect[2]}")" "$(pixels "${rect[3]}")" "$file"
-  echo "$file"
+# Draws, before the quiz starts, how each question page's Label2 looks with each mark, and how
+# the given further pages' Label2 look with the given texts (CAPTION TEXT...): the same font, size
+# and colour, drawn apart. All in one go, since the drawing tool is a Qt program, slow to start,
+# and a wait for the screen must not pay for it.
+# shellcheck disable=SC2120 # the scenarios that read more than the marks pass their texts
+draw_label2_looks() {
+  local looks=() caption text
+  for caption in "${!option_places[@]}"; do
+    for text in "${marks[@]}"; do looks+=("$caption" "$text"); done
+  done
+  looks+=("$@")
+  local drawings=() rect key i
+  for ((i = 0; i < ${#looks[@]}; i += 2)); do
+    read -ra rect <<<"${label2_rect[${looks[i]}]}"
+    key="${rect[2]}x${rect[3]} ${looks[i + 1]}"
+    [ -z "${label2_looks[$key]:-}" ] || continue
+    label2_looks[$key]="$scratch/label2-${#label2_looks[@]}.ppm"
+    to_pixels "${rect[2]}" "${rect[3]}"
+    drawings+=("${PIXELS[@]}" "${looks[i + 1]}" "${label2_looks[$key]}")
+  done
+  QT_QPA_PLATFORM=xcb "$RENDER_LABEL" "$label2_points" bold "${drawings[@]}" || fail "the label looks were not drawn"
 }
 
-# The page's Label2 shows exactly the given text, pixel for pixel: a wrong, clipped or half
-# painted text differs.
-label2_reads() {
-  local expected
-  expected=$(expected_label2 "$1" "$2")
-  grab_label2 "$1" "$scratch/shown.png"
-  compare -metric AE "$expected" "$scratch/shown.png" null: 2>/dev/null
-}
-
-# Waits until the page's Label2 reads the text, which a press may take a moment to write.
+# Waits until the page's Label2 shows exactly the given text, pixel for pixel, which a press may
+# take a moment to write: a wrong, clipped or half painted text differs.
 expect_label2() {
-  wait_until "Label2 of page $1 to read '$2'" label2_reads "$1" "$2"
+  local look rect
+  look=$(label2_look "$1" "$2")
+  [ -n "$look" ] || fail "how page $1's Label2 looks with '$2' was not drawn before the run"
+  find_window "$1"
+  [ -n "$WINDOW" ] || fail "page $1 has no window"
+  read -ra rect <<<"${label2_rect[$1]}"
+  to_pixels "${rect[0]}" "${rect[1]}"
+  wait_until "Label2 of page $1 to read '$2'" "$SHOWS_IMAGE" "$WINDOW" "${PIXELS[@]}" "$look"
   echo "page $1 reads '$2'"
 }
 
 viewable_pages() {
-  local caption
-  for caption in "${captions[@]}"; do
-    if is_viewable "$caption"; then echo "$caption"; fi
-  done
+  local caption state
+  while read -r caption _ state; do
+    [ "$state" != IsViewable ] || echo "$caption"
+  done <<<"$("$PAGE_WINDOWS" "${captions[@]}")"
 }
 
 # The page is on screen at its designed client size, centred by its frame from the moment it
@@ -194,10 +243,10 @@ expect_opened() {
   [ -z "$previous" ] || wait_until "page $previous to be unmapped" is_unmapped "$previous"
   [ "$(viewable_pages)" = "$caption" ] || fail "pages on screen: $(viewable_pages | tr '\n' ' ')"
 
-  local size
-  read -ra size <<<"${client[$caption]}"
+  # shellcheck disable=SC2086 # a pair of numbers
+  to_pixels ${client[$caption]}
   read_geometry "$caption"
-  [ "$WIDTH x $HEIGHT" = "$(pixels "${size[0]}") x $(pixels "${size[1]}")" ] ||
+  [ "$WIDTH x $HEIGHT" = "${PIXELS[0]} x ${PIXELS[1]}" ] ||
     fail "page $caption is $WIDTH x $HEIGHT pixels"
   wait_until "page $caption to have the focus" has_focus "$caption"
   # Until a page has painted itself, the screen may still show what lay there before, so a mark
@@ -208,9 +257,8 @@ expect_opened() {
   expect_centred "$caption"
 
   local later
-  for later in "${captions[@]:$(page_index "$caption") + 1}"; do
-    [ -z "$(window_of "$later")" ] || fail "page $later has a window before its turn"
-  done
+  later=$("$PAGE_WINDOWS" "${captions[@]:$(page_index "$caption") + 1}")
+  [ -z "$later" ] || fail "pages with a window before their turn: ${later//$'\n'/, }"
   echo "page $caption opened at $X,$Y, $WIDTH x $HEIGHT"
 }
 
@@ -236,9 +284,12 @@ page_index() {
 }
 
 quiz_pid=
-# Starts the quiz; any arguments are passed to it.
+# Starts the quiz; any arguments are passed to it. The marks' looks are drawn first, unless the
+# scenario has drawn them already along with the other texts it reads.
 # shellcheck disable=SC2120 # most scenarios pass none
 start_quiz() {
+  # shellcheck disable=SC2119 # the marks alone
+  ((${#label2_looks[@]})) || draw_label2_looks
   QT_QPA_PLATFORM=xcb "$HEATQUIZ" "$@" &
   quiz_pid=$!
 }
@@ -251,6 +302,7 @@ stop_quiz() {
   windows=()
 }
 clean_up() {
+  report_slowest_wait
   stop_quiz
   rm -rf "$scratch"
 }

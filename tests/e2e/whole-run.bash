@@ -4,6 +4,7 @@
 # shellcheck source=tests/e2e/quiz-driver.bash
 source "$(dirname "$0")/quiz-driver.bash"
 
+draw_label2_looks Результат "-3"
 start_quiz
 expect_opened 1
 # Page 1 opens with the focus on its picture, so the first press has to be a click.
