@@ -1,6 +1,5 @@
 // heatquiz: five questions on the heat that burning fuel gives off, one page at a time.
 // quiz/ holds the rules, forms/ the windows' life, pages/ the six pages themselves.
-#include "forms/controls.h"
 #include "forms/program.h"
 #include "pages/quizpages.h"
 
@@ -16,8 +15,7 @@ int main(int argc, char* argv[])
     int programNameOnly = std::min(argc, 1);
     QApplication app(programNameOnly, argv);
     QApplication::setApplicationName(QStringLiteral("heatquiz"));
-    QApplication::setWindowIcon(
-        forms::builtInIcon({QStringLiteral(":/icons/heatquiz-32.bmp"), QStringLiteral(":/icons/heatquiz-16.bmp")}));
+    QApplication::setWindowIcon(pages::quizWindowIcon());
 
     forms::Program program;
     pages::QuizPages quiz(program);

@@ -1,5 +1,6 @@
 #include "pages/quizpages.h"
 
+#include "forms/controls.h"
 #include "forms/program.h"
 #include "pages/questionpage.h"
 #include "pages/resultpage.h"
@@ -14,6 +15,11 @@ QString nameOf(quiz::PageId id)
 }
 
 }  // namespace
+
+QIcon quizWindowIcon()
+{
+    return forms::builtInIcon({QStringLiteral(":/icons/heatquiz-32.bmp"), QStringLiteral(":/icons/heatquiz-16.bmp")});
+}
 
 QuizPages::QuizPages(forms::Program& program)
     : program_(program)

@@ -2,12 +2,17 @@
 
 #include "quiz/quiztable.h"
 
+#include <QIcon>
+
 namespace forms {
 class Page;
 class Program;
 }  // namespace forms
 
 namespace pages {
+
+// The icon of the quiz's windows, in each size it comes in.
+QIcon quizWindowIcon();
 
 class QuestionPage;
 class ResultPage;

@@ -1,6 +1,6 @@
-// The window icon built from bitmaps must be what the committed .ico shows, at every size it has,
-// so that the title bar and the task bar look as they did when the program read the .ico itself.
-#include "forms/controls.h"
+// The quiz's window icon, built from bitmaps, must be what the committed .ico shows, at every size
+// it has, so that the title bar and the task bar look as they did when the program read the .ico.
+#include "pages/quizpages.h"
 
 #include <QImage>
 #include <QTest>
@@ -14,15 +14,14 @@ QImage imageAt(const QIcon& icon, const QSize& size)
 
 }  // namespace
 
-class BuiltInIconTest : public QObject {
+class WindowIconTest : public QObject {
     Q_OBJECT
 
 private slots:
     void showsTheCommittedIconAtEachOfItsSizes()
     {
         const QIcon committed(QStringLiteral(HEATQUIZ_ASSETS_DIR "/icons/heatquiz.ico"));
-        const QIcon built = forms::builtInIcon(
-            {QStringLiteral(":/icons/heatquiz-32.bmp"), QStringLiteral(":/icons/heatquiz-16.bmp")});
+        const QIcon built = pages::quizWindowIcon();
 
         QCOMPARE(committed.availableSizes(), (QList<QSize>{{32, 32}, {16, 16}}));
         QCOMPARE(built.availableSizes(), committed.availableSizes());
@@ -34,5 +33,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BuiltInIconTest)
-#include "builtinicon_test.moc"
+QTEST_MAIN(WindowIconTest)
+#include "windowicon_test.moc"
