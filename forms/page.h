@@ -13,8 +13,8 @@ struct TwipSize;
 
 // A page: a top-level window that builds its controls and runs its Load the first time it is
 // shown or one of its controls is reached, never again. Once hidden by its Hide it is never shown
-// again and takes no more input. Closing any page ends the program, since answered pages are only hidden
-// and would otherwise keep it running unseen.
+// again and takes no more input. Closing any page ends the program, since answered pages are only
+// hidden and would otherwise keep it running unseen.
 class Page : public QWidget {
     Q_OBJECT
 

@@ -217,12 +217,13 @@ private slots:
             ++runs;
             program->EndProgram();
         };
-        const QPointF centre = page.button()->rect().center();
+        QAbstractButton* button = page.button();
+        const QPointF centre = button->rect().center();
         for (int click = 0; click < 2; ++click) {
             for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
                 const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-                QCoreApplication::postEvent(page.button(), new QMouseEvent(type, centre, page.button()->mapToGlobal(centre),
-                                                                           Qt::LeftButton, held, Qt::NoModifier));
+                QCoreApplication::postEvent(button, new QMouseEvent(type, centre, button->mapToGlobal(centre),
+                                                                    Qt::LeftButton, held, Qt::NoModifier));
             }
         }
         bool queueDone = false;
